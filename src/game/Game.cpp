@@ -1,0 +1,7 @@
+#include "game/Game.h"
+
+namespace game {
+
+Game::Game() = default;
+
+}  // namespace game

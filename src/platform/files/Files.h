@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The app's persistent data folder and the few file operations the game needs.
+// The folder is set once by the executable (the per-user folder on desktop, a
+// temporary folder in tests, or --data-dir).
+class Files {
+public:
+    static void SetDataFolder(std::string folder);  // created when missing
+    static const std::string& DataFolder();
+
+    static bool Exists(const std::string& path);
+    static bool Delete(const std::string& path);  // true when a file was removed
+    static std::optional<std::string> ReadAll(const std::string& path);
+    // Replaces the file atomically: a crash at any moment leaves either the old
+    // file or the new one, never a half-written one. False (and logged) on failure.
+    static bool WriteAtomic(const std::string& path, std::string_view bytes);
+    static bool Rename(const std::string& from, const std::string& to);
+};
+
+// One atomic replacement in two steps, so a caller (and a test) can stop between
+// them: bytes go to a temporary file beside the target, Commit flushes, fsyncs and
+// renames it over the target. Dropped without Commit, the temporary is removed and
+// the target is untouched.
+class AtomicWriter {
+public:
+    explicit AtomicWriter(std::string path);
+    ~AtomicWriter();
+    AtomicWriter(const AtomicWriter&) = delete;
+    AtomicWriter& operator=(const AtomicWriter&) = delete;
+
+    bool Write(std::string_view bytes);
+    bool Commit();
+
+private:
+    std::string path;
+    std::string temporaryPath;
+    int fd = -1;
+    bool failed = false;
+};
+
+}  // namespace platform
