@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +53,18 @@ public:
     RoutineScheduler& Routines() { return routines; }
     Tweens& GetTweens() { return tweens; }
 
+    // Engine facilities (physics, navigation, audio, input) made by the composition
+    // root and reachable from the behaviours that need them; none is owned here.
+    template <typename T>
+    void SetFacility(T* facility) {
+        facilities[std::type_index(typeid(T))] = facility;
+    }
+    template <typename T>
+    T* GetFacility() const {
+        auto it = facilities.find(std::type_index(typeid(T)));
+        return it == facilities.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
     Pool& CreatePool(std::string name);
     Pool* FindPool(const std::string& name) const;
 
@@ -82,6 +95,7 @@ private:
     std::vector<Behaviour*> pendingStart;
     std::vector<uint64_t> pendingDestroy;  // ids: a parent's destruction frees its children
     std::vector<std::unique_ptr<Pool>> pools;
+    std::unordered_map<std::type_index, void*> facilities;
     bool registriesDirty = false;
 };
 
