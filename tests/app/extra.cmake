@@ -2,7 +2,11 @@
 add_test(NAME Headless.Help COMMAND tamerlands-headless --help)
 add_test(NAME Headless.ShortRunOnEmptyFolder
   COMMAND tamerlands-headless --data-dir ${CMAKE_BINARY_DIR}/test-data/headless-short --frames 30)
-add_test(NAME Headless.UnknownFlagExitsWithTwo COMMAND tamerlands-headless --no-such-flag)
-set_tests_properties(Headless.UnknownFlagExitsWithTwo PROPERTIES WILL_FAIL TRUE)
-add_test(NAME Headless.BadNumberExitsWithTwo COMMAND tamerlands-headless --frames many)
-set_tests_properties(Headless.BadNumberExitsWithTwo PROPERTIES WILL_FAIL TRUE)
+# Bad flags must exit with exactly 2, not crash or run.
+foreach(bad "--no-such-flag" "--frames;many" "--seed;-3" "--data-dir")
+  string(REPLACE ";" "_" name "${bad}")
+  string(REPLACE "-" "" name "${name}")
+  list(JOIN bad " " args)
+  add_test(NAME Headless.BadFlag.${name}
+    COMMAND sh -c "\"$<TARGET_FILE:tamerlands-headless>\" ${args}; test $? -eq 2")
+endforeach()
