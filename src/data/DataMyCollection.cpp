@@ -1,5 +1,6 @@
 #include "data/DataMyCollection.h"
 
+#include "core/GameManager.h"
 #include "data/MonsterData.h"
 
 #include <cmath>
@@ -30,6 +31,11 @@ void DataMyCollection::AddExp(int amount, const std::vector<int>& expRequiredUpL
     expCurrent -= need;
     levelMonster = level + 1;
     if (onLevelUp) onLevelUp(level + 1);
+}
+
+void DataMyCollection::AddExp(int amount, const std::function<void(int)>& onLevelUp) {
+    static const std::vector<int> none;
+    AddExp(amount, GameManager::ins ? GameManager::ins->expRequiredUpLevel : none, onLevelUp);
 }
 
 void DataMyCollection::AddEvolveSame(const std::function<void()>& canEvolve) {
@@ -73,6 +79,12 @@ void DataMyCollection::CalculatorPower(const MonsterData& species, bool testMode
 
     maxHp = RoundMaxHp(hpBase + hpBonus);
     atkCurrent = atkBase + atkBonus;
+}
+
+void DataMyCollection::CalculatorPower() {
+    GameManager* gm = GameManager::ins;
+    if (!gm || idMonster < 0 || idMonster >= static_cast<int>(gm->monsterDatas.size())) return;
+    CalculatorPower(gm->monsterDatas[static_cast<size_t>(idMonster)], gm->testMode);
 }
 
 float DataMyCollection::RoundMaxHp(float value) {

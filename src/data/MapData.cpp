@@ -1,6 +1,9 @@
 #include "data/MapData.h"
 
+#include "data/PathSave.h"
+#include "data/SaveSystem.h"
 #include "data/WorldDataText.h"
+#include "platform/files/Files.h"
 #include "platform/log/Log.h"
 
 namespace game {
@@ -70,6 +73,30 @@ void MapData::InitGate(const std::vector<std::vector<int>>& gateOpensLand) {
         gates.clear();
         if (t >= gateOpensLand.size()) continue;
         for (int opens : gateOpensLand[t]) gates.push_back(GateData{opens, 0, price});
+    }
+}
+
+void MapData::Load() {
+    const std::string path = PathSave::Map(nameMap);
+    std::optional<SaveLandMap> save;
+    if (platform::Files::Exists(path)) save = SaveSystem::LoadData<SaveLandMap>(path);
+    // A damaged file has been set aside by the loader; it counts as a first run.
+    if (save) {
+        ApplySave(*save);
+    } else {
+        ApplyFirstRun();
+    }
+}
+
+void MapData::Save() const { SaveSystem::SaveData(BuildSave(), PathSave::Map(nameMap)); }
+
+void MapData::ResetDataLand() {
+    platform::Files::Delete(PathSave::Map(nameMap));
+    locationCanGo = false;
+    for (size_t i = 0; i < tileMapDatas.size(); ++i) {
+        TileMapData& land = tileMapDatas[i];
+        land.isOpen = i == 0;
+        for (GateData& gate : land.gateDatas) gate = GateData{gate.indexLandOpen, 0, gate.coinRequired};
     }
 }
 
