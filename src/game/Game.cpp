@@ -10,6 +10,8 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), scene(opt
     platform::Prefs::Open(platform::Files::DataFolder() + "/prefs.json");
     scene.SetFacility(&input);
     scene.SetFacility(&audio);
+    scene.SetFacility(&physics);
+    scene.SetFacility(&nav);
 }
 
 Game::~Game() { Quit(); }
@@ -49,6 +51,13 @@ void Game::Frame(float dt) {
     scene.ResumeRoutines();
     // Tweens after routines, so a tween started by a routine moves this frame.
     scene.TickTweens(step);
+
+    // Physics after everything that moves nodes by hand (the hero's walk, routines,
+    // tweens), so trigger enters and leaves see this frame's positions.
+    physics.Step(step);
+    // The crowd after the behaviours have set this frame's destinations; LateUpdate
+    // then sees the agents where they walked to.
+    nav.Update(step);
 
     // LateUpdate sees every move of this frame (cameras, overhead displays).
     scene.LateUpdate(step);

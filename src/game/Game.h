@@ -2,6 +2,8 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
+#include "platform/nav/NavWorld.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
 
 #include <cstdint>
@@ -38,6 +40,8 @@ public:
     platform::Scene& GetScene() { return scene; }
     platform::Input& GetInput() { return input; }
     platform::Audio& GetAudio() { return audio; }
+    platform::Physics& GetPhysics() { return physics; }
+    platform::NavWorld& GetNav() { return nav; }
     const GameOptions& Options() const { return options; }
 
     // Hooks the managers subscribe to.
@@ -46,6 +50,9 @@ public:
 
 private:
     GameOptions options;
+    // Declared before the scene so they outlive it: its nodes unregister from them.
+    platform::Physics physics;
+    platform::NavWorld nav;
     platform::Scene scene;
     platform::Input input;
     platform::Audio audio;
