@@ -5,6 +5,7 @@
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoader.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,7 @@ public:
     platform::Audio& GetAudio() { return audio; }
     platform::Physics& GetPhysics() { return physics; }
     platform::NavWorld& GetNav() { return nav; }
+    platform::SceneLoader& GetSceneLoader() { return loader; }
     const GameOptions& Options() const { return options; }
 
     // Hooks the managers subscribe to.
@@ -49,11 +51,16 @@ public:
     std::function<void()> onQuit;
 
 private:
+    // The game scene: the managers, the hero, the cameras and the interface, wired
+    // to each other. The map scenes are loaded beside it by the game controller.
+    void BuildGameScene();
+
     GameOptions options;
     // Declared before the scene so they outlive it: its nodes unregister from them.
     platform::Physics physics;
     platform::NavWorld nav;
     platform::Scene scene;
+    platform::SceneLoader loader{scene};
     platform::Input input;
     platform::Audio audio;
     bool quit = false;
