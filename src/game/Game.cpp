@@ -32,7 +32,7 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), scene(opt
     scene.SetFacility(&loader);
     loader.SetFolder(options.contentDir + "/scenes");
     MapSceneFactories::Register(loader);
-    BuildGameScene();
+    if (options.buildGameScene) BuildGameScene();
 }
 
 void Game::BuildGameScene() {

@@ -18,6 +18,9 @@ struct GameOptions {
     std::string dataDir;                            // the persistent data folder
     std::string contentDir = TAMERLANDS_CONTENT_DIR;
     uint64_t seed = 1;
+    // False: only the facilities and the frame, no managers, hero or map (for tests
+    // of the engine facilities inside the real frame).
+    bool buildGameScene = true;
 };
 
 // The composition root: builds every facility and manager and owns the frame.
