@@ -1,6 +1,10 @@
 #include "e2e/GameFixture.h"
 
 #include "activities/PopTreasure.h"
+#include "activities/TreasureBox.h"
+#include "battle/EnemyMonster.h"
+#include "battle/TamePointer.h"
+#include "core/PoolManager.h"
 #include "platform/SceneTestSupport.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
@@ -10,6 +14,8 @@
 #include "platform/physics/RigidBody.h"
 #include "player/HeroBuilder.h"
 #include "ui/UIGamePlay.h"
+#include "platform/pool/Pool.h"
+#include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 #include "ui/VirtualJoystick.h"
 #include "world/GroundBox.h"
@@ -250,6 +256,78 @@ TEST_F(PlayerInGame, TeleportOutAndArrival) {
     EXPECT_TRUE(hero.rd->useGravity);
     Seconds(1.0f);
     EXPECT_FALSE(hero.magicTele->ActiveSelf()) << "the flash plays once";
+}
+
+}  // namespace
+
+namespace {
+
+class PlayerTaming : public testsupport::GameFixture {
+protected:
+    // A beaten wild monster of `species` with its taming marker, from their pools.
+    game::EnemyMonster& Beaten(int species) {
+        auto* pools = game::PoolManager::ins;
+        platform::Template monster("Wild", [](platform::Scene& scene, platform::Node* parent) {
+            platform::Node* node = scene.CreateNode("Wild", parent);
+            node->AddComponent<game::EnemyMonster>();
+            return node;
+        });
+        platform::Template marker("Marker", [](platform::Scene& scene, platform::Node* parent) {
+            platform::Node* node = scene.CreateNode("Marker", parent);
+            node->AddComponent<game::TamePointer>();
+            return node;
+        });
+        auto& enemy = *pools->poolMonsterEnemy->Spawn(monster, {2, 0, 2})->GetComponent<game::EnemyMonster>();
+        enemy.dataMonster = &Gm().monsterDatas.at(static_cast<size_t>(species));
+        enemy.tamePointer = pools->poolPointCoin->Spawn(marker, {2, 0, 2})->GetComponent<game::TamePointer>();
+        return enemy;
+    }
+};
+
+TEST_F(PlayerTaming, TamingUnlocksTheSpeciesAndReturnsMonsterAndMarker) {
+    Start();
+    auto* pools = game::PoolManager::ins;
+    game::EnemyMonster& enemy = Beaten(3);
+    ASSERT_FALSE(Gm().monsterDatas[3].haveOwned);
+    Hero().Dapxe();
+
+    Hero().TamePet(&enemy);
+    EXPECT_EQ(Hero().playerStatus, PlayerStatus::TamePet);
+    EXPECT_EQ(Gc().gameState, game::GameState::UIShow);
+    EXPECT_FALSE(Hero().xeDap[0]->ActiveSelf()) << "the bicycle is put away while he tames";
+    Seconds(1.9f);
+    EXPECT_FALSE(Gm().monsterDatas[3].haveOwned) << "the heart is still filling";
+    Seconds(0.2f);
+    EXPECT_TRUE(Gm().monsterDatas[3].haveOwned);
+    EXPECT_TRUE(Gm().myCollectionDatas[3].unlock);
+    EXPECT_EQ(pools->poolMonsterEnemy->SpawnedCount(), 0);
+    EXPECT_EQ(pools->poolPointCoin->SpawnedCount(), 0);
+    EXPECT_EQ(Hero().playerStatus, PlayerStatus::UIShow) << "the tame popup gives him back";
+    EXPECT_TRUE(Hero().xeDap[0]->ActiveSelf()) << "still riding";
+}
+
+TEST_F(PlayerTaming, ABusyHeroNeitherTamesNorOpensABox) {
+    Start();
+    game::EnemyMonster& enemy = Beaten(3);
+    auto& box = game->GetScene().CreateNode("Box")->AddComponent<game::TreasureBox>();
+
+    Hero().OpenTreasureBox(&box);
+    EXPECT_EQ(Hero().playerStatus, PlayerStatus::OpenTreasure);
+    EXPECT_EQ(game::PopupManager::ins->current, game::MenuPopup::Treasure);
+    EXPECT_EQ(game::PopupManager::ins->treasure->treasureBox, &box);
+
+    Hero().TamePet(&enemy);
+    EXPECT_EQ(Hero().playerStatus, PlayerStatus::OpenTreasure);
+    Seconds(2.5f);
+    EXPECT_FALSE(Gm().monsterDatas[3].haveOwned);
+
+    auto& other = game->GetScene().CreateNode("Other box")->AddComponent<game::TreasureBox>();
+    Hero().OpenTreasureBox(&other);
+    EXPECT_EQ(game::PopupManager::ins->treasure->treasureBox, &box);
+
+    Hero().ExitTreasure();
+    EXPECT_EQ(Hero().playerStatus, PlayerStatus::FreeTime);
+    EXPECT_EQ(Gc().gameState, game::GameState::None);
 }
 
 }  // namespace
