@@ -5,7 +5,7 @@
 namespace platform::nrbf {
 
 // Bounds that keep a crafted stream from exhausting memory or the stack. The
-// defaults are far above any real save (a few thousand values) and keep the
+// defaults are far above any real stream of ours (a few thousand values) and keep the
 // worst case to tens of megabytes.
 struct ReadLimits {
     int maxDepth = 64;                       // records nested inside one another
