@@ -52,11 +52,9 @@ void Game::Frame(float dt) {
     // Tweens after routines, so a tween started by a routine moves this frame.
     scene.TickTweens(step);
 
-    // Physics after everything that moves nodes by hand (the hero's walk, routines,
-    // tweens), so trigger enters and leaves see this frame's positions.
+    // Physics once the hero, routines and tweens have moved: triggers see this frame's places.
     physics.Step(step);
-    // The crowd after the behaviours have set this frame's destinations; LateUpdate
-    // then sees the agents where they walked to.
+    // The crowd walks to the destinations set above, so LateUpdate sees agents where they went.
     nav.Update(step);
 
     // LateUpdate sees every move of this frame (cameras, overhead displays).

@@ -300,22 +300,28 @@ TEST_F(NavFixture, TrianglesWoundEitherWayAreWalkable) {
     EXPECT_TRUE(nav.SamplePosition({0, 0, 0}, 0.5f, out));
 }
 
-TEST_F(NavFixture, ACrowdOfAgentsAllReachTheirTargets) {
+TEST_F(NavFixture, ACrowdClosingOnOneOpponentAllGetWithinReach) {
+    // A battle: eight monsters round a pet walk at it from all sides; the first
+    // to get there must not keep the others from their reach.
     ASSERT_TRUE(nav.Build(TwoLandsAndABridge()));
+    const Vector3 opponent{20, 0, 0};
     std::vector<NavAgent*> agents;
     for (int i = 0; i < 8; ++i) {
-        NavAgent& a = Agent({-3.0f + (i % 4) * 1.5f, 0, -3.0f + (i / 4) * 1.5f}, 1.0f);
+        float angle = i * 0.785f + 0.3f * (i % 3);
+        float distance = 3.0f + (i % 2) * 1.2f;
+        NavAgent& a = Agent(opponent + Vector3{std::cos(angle), 0, std::sin(angle)} * distance, 1.2f);
         a.avoidanceQuality = NavAgent::MediumQuality;
         agents.push_back(&a);
     }
-    for (size_t i = 0; i < agents.size(); ++i) {
-        agents[i]->SetDestination({20.0f + (i % 4) - 1.5f, 0, (i / 4) * 2.0f - 1.0f});
-    }
     for (int f = 0; f < 60 * 30; ++f) {
+        for (NavAgent* a : agents) a->SetDestination(opponent);  // as monsters do every frame
         Frame();
         if (std::all_of(agents.begin(), agents.end(), [](NavAgent* a) { return a->HasArrived(); })) break;
     }
-    for (NavAgent* a : agents) EXPECT_TRUE(a->HasArrived()) << a->RemainingDistance();
+    for (NavAgent* a : agents) {
+        EXPECT_TRUE(a->HasArrived()) << a->RemainingDistance();
+        EXPECT_LE(Vector3::Distance(a->GetNode().Position(), opponent), 1.2f + 0.01f);
+    }
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ struct NavWorld::Impl {
         p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
         int quality = std::clamp(agent.avoidanceQuality, NavAgent::NoAvoidance, NavAgent::HighQuality);
         if (quality > NavAgent::NoAvoidance) {
-            p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+            p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
             p.obstacleAvoidanceType = static_cast<unsigned char>(quality - 1);
             p.separationWeight = 2.0f;
         }
@@ -643,6 +643,14 @@ void NavWorld::Update(float dt) {
             continue;
         }
         dtCrowdAgentParams params = impl->ParamsOf(*agent);
+        if (agent->hasPath && !agent->arrived && !agent->stopped && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
+            // Brake ahead of the stopping point, as hard as the agent can, so that
+            // the stop there is not from full speed. A floor keeps it from creeping.
+            float gap = std::max(0.0f, agent->remaining - std::max(agent->stoppingDistance, ArriveEpsilon));
+            float braking = std::sqrt(2.0f * params.maxAcceleration * gap);
+            float floor = params.maxAcceleration * std::max(dt, 1.0f / 60.0f) * 2.0f;
+            params.maxSpeed = std::min(params.maxSpeed, std::max(braking, floor));
+        }
         impl->crowd->updateAgentParameters(agent->crowdIndex, &params);
     }
 

@@ -35,6 +35,15 @@ OutValue MakePrimitiveArray(PrimitiveType type, const std::vector<T>& values, Pu
 
 }  // namespace
 
+OutValue::OutValue() = default;
+OutValue::~OutValue() = default;
+OutValue::OutValue(const OutValue&) = default;
+OutValue::OutValue(OutValue&&) noexcept = default;
+OutValue& OutValue::operator=(const OutValue&) = default;
+OutValue& OutValue::operator=(OutValue&&) noexcept = default;
+
+OutValue OutValue::Null() { return OutValue(); }
+
 OutValue OutValue::Int32(std::int32_t value) {
     return MakePrimitive(PrimitiveType::Int32, static_cast<std::uint32_t>(value));
 }
