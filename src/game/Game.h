@@ -1,11 +1,62 @@
 #pragma once
 
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "platform/nav/NavWorld.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Scene.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
 namespace game {
 
-// The composition root: builds every manager and owns the frame.
+struct GameOptions {
+    std::string dataDir;                            // the persistent data folder
+    std::string contentDir = TAMERLANDS_CONTENT_DIR;
+    uint64_t seed = 1;
+};
+
+// The composition root: builds every facility and manager and owns the frame.
+// One Game per process at a time (the managers publish themselves as `ins`).
 class Game {
 public:
-    Game();
+    explicit Game(GameOptions options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // One frame of `dt` seconds of real time.
+    void Frame(float dt);
+
+    // The app went to the background (or came back): the game pauses its clock and
+    // runs its pause hooks (saves), as a phone app does.
+    void SetPaused(bool paused);
+    // The app is closing: the quit hooks run once.
+    void Quit();
+
+    platform::Scene& GetScene() { return scene; }
+    platform::Input& GetInput() { return input; }
+    platform::Audio& GetAudio() { return audio; }
+    platform::Physics& GetPhysics() { return physics; }
+    platform::NavWorld& GetNav() { return nav; }
+    const GameOptions& Options() const { return options; }
+
+    // Hooks the managers subscribe to.
+    std::function<void(bool paused)> onPause;
+    std::function<void()> onQuit;
+
+private:
+    GameOptions options;
+    // Declared before the scene so they outlive it: its nodes unregister from them.
+    platform::Physics physics;
+    platform::NavWorld nav;
+    platform::Scene scene;
+    platform::Input input;
+    platform::Audio audio;
+    bool quit = false;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,18 @@ void Files::SetDataFolder(std::string folder) {
 }
 
 const std::string& Files::DataFolder() { return Folder(); }
+
+std::string Files::DefaultDataFolder(const std::string& org, const std::string& app) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    if (xdg != nullptr && *xdg != '\0') {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home != nullptr && *home != '\0' ? home : ".") + "/.local/share";
+    }
+    return base + "/" + org + "/" + app;
+}
 
 bool Files::Exists(const std::string& path) {
     std::error_code error;

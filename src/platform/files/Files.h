@@ -13,6 +13,9 @@ class Files {
 public:
     static void SetDataFolder(std::string folder);  // created when missing
     static const std::string& DataFolder();
+    // The per-user folder the desktop uses too: $XDG_DATA_HOME/<org>/<app>, or
+    // ~/.local/share/<org>/<app> (the same place SDL_GetPrefPath picks on Linux).
+    static std::string DefaultDataFolder(const std::string& org, const std::string& app);
 
     static bool Exists(const std::string& path);
     static bool Delete(const std::string& path);  // true when a file was removed

@@ -10,7 +10,8 @@ public:
     // (dt scaled, or 0 while paused).
     float Advance(float dt);
 
-    float Time() const { return time; }                 // game seconds since start
+    float Time() const { return static_cast<float>(time); }  // game seconds since start
+    double PreciseTime() const { return time; }
     float DeltaTime() const { return deltaTime; }       // game seconds of this frame
     float UnscaledDeltaTime() const { return unscaledDeltaTime; }
     long FrameCount() const { return frameCount; }

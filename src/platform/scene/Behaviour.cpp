@@ -1,0 +1,48 @@
+#include "platform/scene/Behaviour.h"
+
+#include "platform/log/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+
+Scene& Behaviour::GetScene() const { return node->GetScene(); }
+Clock& Behaviour::GetClock() const { return node->GetScene().GetClock(); }
+Random& Behaviour::GetRandom() const { return node->GetScene().GetRandom(); }
+
+bool Behaviour::IsActiveAndEnabled() const {
+    return enabled && node != nullptr && node->ActiveInHierarchy();
+}
+
+void Behaviour::SetEnabled(bool value) {
+    if (enabled == value) return;
+    enabled = value;
+    if (node == nullptr || !node->ActiveInHierarchy()) return;
+    if (value && !notifiedEnabled) {
+        notifiedEnabled = true;
+        OnEnable();
+    } else if (!value && notifiedEnabled) {
+        notifiedEnabled = false;
+        OnDisable();
+    }
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    if (node == nullptr || !node->ActiveInHierarchy() || node->Destroyed()) {
+        Log::Warning("Routine not started: {} is inactive", node ? node->Name() : std::string("?"));
+        return {};
+    }
+    return GetScene().Routines().Start(this, std::move(routine));
+}
+
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    if (handle) GetScene().Routines().Stop(handle);
+}
+
+void Behaviour::StopAllRoutines() { GetScene().Routines().StopOwnedBy(this); }
+
+bool Behaviour::IsRunning(RoutineHandle handle) const {
+    return node != nullptr && GetScene().Routines().IsRunning(handle);
+}
+
+}  // namespace platform

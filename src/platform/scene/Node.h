@@ -1,0 +1,153 @@
+#pragma once
+
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Behaviour.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace platform {
+
+class Scene;
+
+// A scene object: a transform in a parent/child tree, an active flag, a name, a
+// tag and a layer, and the behaviours attached to it. Nodes are made and destroyed
+// only through their Scene; a node owns its children and its behaviours.
+class Node {
+public:
+    ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    uint64_t Id() const { return id; }
+    Scene& GetScene() const { return *scene; }
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string value) { tag = std::move(value); }
+    bool CompareTag(const std::string& value) const { return tag == value; }
+    const std::string& Layer() const { return layer; }
+    void SetLayer(std::string value) { layer = std::move(value); }
+
+    // --- hierarchy ---
+    Node* Parent() const { return parent; }
+    const std::vector<std::unique_ptr<Node>>& Children() const { return children; }
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    Node* Child(int index) const { return children[static_cast<size_t>(index)].get(); }
+    // Moves this node under `newParent` (nullptr: the scene root). With
+    // worldPositionStays the node keeps its world transform.
+    void SetParent(Node* newParent, bool worldPositionStays = true);
+    Node* CreateChild(std::string childName);
+    Node* FindChild(const std::string& childName) const;  // direct children only
+    Node* FindDescendant(const std::string& childName) const;
+    bool IsDescendantOf(const Node* ancestor) const;
+
+    // --- activation ---
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
+    void SetActive(bool value);
+    bool Destroyed() const { return destroyed; }
+
+    // --- transform ---
+    Vector3 LocalPosition() const { return localPosition; }
+    void SetLocalPosition(Vector3 value) { localPosition = value; }
+    Quaternion LocalRotation() const { return localRotation; }
+    void SetLocalRotation(Quaternion value) { localRotation = value; }
+    Vector3 LocalScale() const { return localScale; }
+    void SetLocalScale(Vector3 value) { localScale = value; }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 world);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion world);
+    Vector3 LossyScale() const;
+    void SetPositionAndRotation(Vector3 world, Quaternion rotation);
+
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    // Turns the node so its forward points at `target`.
+    void LookAt(Vector3 target, Vector3 up = Vector3::Up());
+
+    // --- behaviours ---
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Behaviour, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& b : behaviours) {
+            if (auto* found = dynamic_cast<T*>(b.get())) return found;
+        }
+        return nullptr;
+    }
+
+    // This node first, then each parent up to the root.
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const Node* n = this; n != nullptr; n = n->parent) {
+            if (T* found = n->GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+
+    // This node first, then its descendants depth first.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy) return nullptr;
+        if (T* found = GetComponent<T>()) return found;
+        for (const auto& child : children) {
+            if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy) return;
+        for (const auto& b : behaviours) {
+            if (auto* found = dynamic_cast<T*>(b.get())) out.push_back(found);
+        }
+        for (const auto& child : children) child->GetComponentsInChildren<T>(out, includeInactive);
+    }
+
+    const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return behaviours; }
+
+private:
+    friend class Scene;
+    Node(Scene& scene, uint64_t id, std::string name);
+
+    void Attach(std::unique_ptr<Behaviour> behaviour);
+    void RefreshActiveInHierarchy();  // after activation or parent changes
+    void CollectHierarchyChange(bool nowActive, std::vector<Node*>& changed);
+    void MarkDestroyed();
+
+    Scene* scene;
+    uint64_t id;
+    std::string name;
+    std::string tag = "Untagged";
+    std::string layer = "Default";
+    Node* parent = nullptr;
+    std::vector<std::unique_ptr<Node>> children;
+    std::vector<std::unique_ptr<Behaviour>> behaviours;
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale{1, 1, 1};
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
+    bool destroyed = false;
+};
+
+}  // namespace platform

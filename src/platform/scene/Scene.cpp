@@ -1,0 +1,184 @@
+#include "platform/scene/Scene.h"
+
+#include "platform/log/Log.h"
+#include "platform/pool/Pool.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Scene::Scene(uint64_t seed) : random(seed), routines(clock) {
+    root.reset(new Node(*this, nextId++, "Root"));
+    alive[root->Id()] = root.get();
+}
+
+Scene::~Scene() {
+    // Routine frames and tweens may refer to behaviours: end them before the nodes.
+    for (auto& [id, node] : alive) {
+        for (auto& b : node->behaviours) routines.StopOwnedBy(b.get());
+    }
+    tweens.KillAll(false);
+    pools.clear();
+    root.reset();
+}
+
+Node* Scene::CreateNode(std::string name, Node* parent) {
+    if (parent == nullptr) parent = root.get();
+    std::unique_ptr<Node> node(new Node(*this, nextId++, std::move(name)));
+    Node* raw = node.get();
+    raw->parent = parent;
+    raw->activeInHierarchy = parent->activeInHierarchy;
+    parent->children.push_back(std::move(node));
+    alive[raw->Id()] = raw;
+    return raw;
+}
+
+Node* Scene::FindById(uint64_t nodeId) const {
+    auto it = alive.find(nodeId);
+    return it == alive.end() ? nullptr : it->second;
+}
+
+Node* Scene::FindByName(const std::string& name) const {
+    if (root->Name() == name) return root.get();
+    return root->FindDescendant(name);
+}
+
+void Scene::Destroy(Node* node) {
+    if (node == nullptr || node == root.get() || node->destroyed) return;
+    node->MarkDestroyed();
+    // Going dark now stops its routines and keeps it out of this frame's updates.
+    if (node->activeSelf) {
+        node->activeSelf = false;
+        node->RefreshActiveInHierarchy();
+    }
+    pendingDestroy.push_back(node->Id());
+}
+
+void Scene::DestroyImmediate(Node* node) {
+    if (node == nullptr || node == root.get()) return;
+    Destroy(node);
+    std::erase(pendingDestroy, node->Id());
+    std::vector<Node*> subtree{node};
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        for (const auto& child : subtree[i]->children) subtree.push_back(child.get());
+    }
+    for (Node* n : subtree) {
+        for (auto& b : n->behaviours) b->OnDestroy();
+    }
+    for (Node* n : subtree) {
+        Unregister(n);
+        tweens.KillTarget(n);
+    }
+    Node* parent = node->parent;
+    auto& siblings = parent->children;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [node](const auto& c) { return c.get() == node; });
+    if (it != siblings.end()) siblings.erase(it);
+}
+
+Pool& Scene::CreatePool(std::string name) {
+    pools.push_back(std::make_unique<Pool>(*this, std::move(name)));
+    return *pools.back();
+}
+
+Pool* Scene::FindPool(const std::string& name) const {
+    for (const auto& pool : pools) {
+        if (pool->Name() == name) return pool.get();
+    }
+    return nullptr;
+}
+
+void Scene::Register(Behaviour* behaviour) {
+    byGroup[static_cast<size_t>(behaviour->Group())].push_back(behaviour);
+    pendingStart.push_back(behaviour);
+}
+
+void Scene::Unregister(Node* node) {
+    for (auto& b : node->behaviours) {
+        Behaviour* raw = b.get();
+        routines.StopOwnedBy(raw);
+        auto& list = byGroup[static_cast<size_t>(raw->Group())];
+        std::replace(list.begin(), list.end(), raw, static_cast<Behaviour*>(nullptr));
+        std::replace(pendingStart.begin(), pendingStart.end(), raw, static_cast<Behaviour*>(nullptr));
+    }
+    registriesDirty = true;
+    alive.erase(node->Id());
+}
+
+void Scene::OnNodeActivationChanged(const std::vector<Node*>& changed, bool nowActive) {
+    for (Node* node : changed) {
+        // Copy: a callback may add behaviours to the node.
+        std::vector<Behaviour*> list;
+        for (auto& b : node->behaviours) list.push_back(b.get());
+        for (Behaviour* b : list) {
+            if (nowActive) {
+                if (b->enabled && !b->notifiedEnabled) {
+                    b->notifiedEnabled = true;
+                    b->OnEnable();
+                }
+            } else {
+                routines.StopOwnedBy(b);
+                if (b->notifiedEnabled) {
+                    b->notifiedEnabled = false;
+                    b->OnDisable();
+                }
+            }
+        }
+    }
+}
+
+void Scene::RunStarts() {
+    if (pendingStart.empty()) return;
+    std::vector<Behaviour*> waiting;
+    waiting.swap(pendingStart);
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        Behaviour* b = waiting[i];
+        if (b == nullptr || b->started) continue;
+        if (!b->IsActiveAndEnabled()) {
+            pendingStart.push_back(b);
+            continue;
+        }
+        b->started = true;
+        b->Start();
+    }
+}
+
+void Scene::Update(UpdateGroup group, float dt) {
+    auto& list = byGroup[static_cast<size_t>(group)];
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = list[i];
+        if (b != nullptr && b->started && b->IsActiveAndEnabled()) b->Update(dt);
+    }
+}
+
+void Scene::LateUpdate(float dt) {
+    for (auto& list : byGroup) {
+        const size_t count = list.size();
+        for (size_t i = 0; i < count; ++i) {
+            Behaviour* b = list[i];
+            if (b != nullptr && b->started && b->IsActiveAndEnabled()) b->LateUpdate(dt);
+        }
+    }
+}
+
+void Scene::TickPools() {
+    for (auto& pool : pools) pool->Tick(clock.PreciseTime());
+}
+
+void Scene::FlushDestroyed() {
+    while (!pendingDestroy.empty()) {
+        std::vector<uint64_t> batch;
+        batch.swap(pendingDestroy);
+        for (uint64_t id : batch) {
+            // A parent destroyed in the same batch has taken its children with it.
+            if (Node* node = FindById(id)) DestroyImmediate(node);
+        }
+    }
+    if (registriesDirty) {
+        for (auto& list : byGroup) std::erase(list, nullptr);
+        std::erase(pendingStart, nullptr);
+        registriesDirty = false;
+    }
+}
+
+}  // namespace platform

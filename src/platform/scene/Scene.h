@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/math/Random.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/UpdateGroup.h"
+#include "platform/time/Clock.h"
+#include "platform/tween/Tweens.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class Pool;
+
+// Everything that exists in the running game: the node tree, the game clock, the
+// seeded random source, the routines, the tweens and the object pools. The game
+// scene and each loaded map live in it as subtrees of the root.
+//
+// The scene does not run a frame by itself; the composition root calls its phases
+// in the order it documents (RunStarts, Update per group, ResumeRoutines, tweens,
+// LateUpdate, TickPools, FlushDestroyed).
+class Scene {
+public:
+    explicit Scene(uint64_t seed = 1);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Node& Root() { return *root; }
+    Node* CreateNode(std::string name, Node* parent = nullptr);
+    // Deactivates the node now (its routines stop, OnDisable runs) and frees it at
+    // the end of the frame, after OnDestroy.
+    void Destroy(Node* node);
+    // Frees now; for tear-down outside a frame.
+    void DestroyImmediate(Node* node);
+    bool IsAlive(uint64_t nodeId) const { return alive.count(nodeId) != 0; }
+    Node* FindById(uint64_t nodeId) const;
+    Node* FindByName(const std::string& name) const;  // first match, depth first
+
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        return root->GetComponentInChildren<T>(includeInactive);
+    }
+
+    Clock& GetClock() { return clock; }
+    Random& GetRandom() { return random; }
+    RoutineScheduler& Routines() { return routines; }
+    Tweens& GetTweens() { return tweens; }
+
+    // Engine facilities (physics, navigation, audio, input) made by the composition
+    // root and reachable from the behaviours that need them; none is owned here.
+    template <typename T>
+    void SetFacility(T* facility) {
+        facilities[std::type_index(typeid(T))] = facility;
+    }
+    template <typename T>
+    T* GetFacility() const {
+        auto it = facilities.find(std::type_index(typeid(T)));
+        return it == facilities.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    Pool& CreatePool(std::string name);
+    Pool* FindPool(const std::string& name) const;
+
+    // --- frame phases ---
+    void RunStarts();
+    void Update(UpdateGroup group, float dt);
+    void ResumeRoutines() { routines.ResumeReady(); }
+    void TickTweens(float dt) { tweens.Tick(dt, clock.UnscaledDeltaTime()); }
+    void LateUpdate(float dt);
+    void TickPools();
+    void FlushDestroyed();
+
+private:
+    friend class Node;
+    friend class Behaviour;
+    void Register(Behaviour* behaviour);
+    void OnNodeActivationChanged(const std::vector<Node*>& changed, bool nowActive);
+    void Unregister(Node* node);
+
+    Clock clock;
+    Random random;
+    RoutineScheduler routines;
+    Tweens tweens;
+    uint64_t nextId = 1;
+    std::unique_ptr<Node> root;
+    std::unordered_map<uint64_t, Node*> alive;
+    std::array<std::vector<Behaviour*>, static_cast<size_t>(UpdateGroup::Count)> byGroup;
+    std::vector<Behaviour*> pendingStart;
+    std::vector<uint64_t> pendingDestroy;  // ids: a parent's destruction frees its children
+    std::vector<std::unique_ptr<Pool>> pools;
+    std::unordered_map<std::type_index, void*> facilities;
+    bool registriesDirty = false;
+};
+
+// A reference to a node that may be destroyed meanwhile.
+class NodeRef {
+public:
+    NodeRef() = default;
+    NodeRef(Node* node) : scene(node ? &node->GetScene() : nullptr), id(node ? node->Id() : 0) {}
+    Node* Get() const { return scene && scene->IsAlive(id) ? scene->FindById(id) : nullptr; }
+    explicit operator bool() const { return Get() != nullptr; }
+    Node* operator->() const { return Get(); }
+
+private:
+    Scene* scene = nullptr;
+    uint64_t id = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#include "platform/tween/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+std::unique_ptr<Tween> Tween::Make(float duration, std::function<void()> begin, std::function<void(float)> apply) {
+    auto tween = std::unique_ptr<Tween>(new Tween());
+    tween->duration = std::max(0.0f, duration);
+    tween->begin = std::move(begin);
+    tween->apply = std::move(apply);
+    return tween;
+}
+
+Tween& Tween::Insert(float atSeconds, std::unique_ptr<Tween> item) {
+    float end = atSeconds + item->delay + item->duration * static_cast<float>(std::max(1, item->loops));
+    duration = std::max(duration, end);
+    lastItemStart = atSeconds;
+    items.push_back(Item{atSeconds, std::move(item), {}, false});
+    return *this;
+}
+
+Tween& Tween::Append(std::unique_ptr<Tween> item) { return Insert(duration, std::move(item)); }
+
+Tween& Tween::Join(std::unique_ptr<Tween> item) { return Insert(lastItemStart, std::move(item)); }
+
+Tween& Tween::AppendInterval(float seconds) {
+    duration += std::max(0.0f, seconds);
+    return *this;
+}
+
+Tween& Tween::AppendCallback(std::function<void()> callback) {
+    items.push_back(Item{duration, nullptr, std::move(callback), false});
+    return *this;
+}
+
+bool Tween::Goto(float time) {
+    if (completed) return false;
+    if (!started) {
+        started = true;
+        if (begin) begin();
+    }
+    const int loopCount = loops;
+    float total = loopCount < 0 ? INFINITY : duration * static_cast<float>(std::max(1, loopCount));
+    bool ended = time >= total;
+    float local = ended ? duration : (duration > 0.0f ? std::fmod(time, duration) : 0.0f);
+    int loopIndex = duration > 0.0f && !ended ? static_cast<int>(time / duration) : std::max(0, loopCount - 1);
+    float progress = duration > 0.0f ? std::clamp(local / duration, 0.0f, 1.0f) : 1.0f;
+    if (loopYoyo && (loopIndex % 2) == 1) progress = 1.0f - progress;
+
+    if (apply) apply(Evaluate(ease, progress));
+    // Sequence items, in the order they were added, each exactly once.
+    for (auto& item : items) {
+        if (item.tween) {
+            float itemTime = local - item.start - item.tween->delay;
+            if (itemTime >= 0.0f || ended) item.tween->Goto(ended ? INFINITY : itemTime);
+        } else if (!item.fired && (local >= item.start || ended)) {
+            item.fired = true;
+            if (item.callback) item.callback();
+        }
+    }
+    if (onUpdate) onUpdate();
+    if (ended) {
+        Finish();
+        return false;
+    }
+    return true;
+}
+
+void Tween::Finish() {
+    if (completed) return;
+    completed = true;
+    if (onComplete) {
+        auto callback = std::move(onComplete);
+        onComplete = nullptr;
+        callback();
+    }
+}
+
+}  // namespace platform

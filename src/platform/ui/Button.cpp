@@ -1,0 +1,50 @@
+#include "platform/ui/Button.h"
+
+#include "platform/scene/Node.h"
+#include "platform/ui/CanvasGroupState.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform::ui {
+
+Graphic* Button::Target() const { return targetGraphic ? targetGraphic : GetNode().GetComponent<Graphic>(); }
+
+bool Button::Interactable() const {
+    return interactable && IsActiveAndEnabled() && CanvasGroupState::Of(GetNode()).interactable;
+}
+
+bool Button::Click() {
+    if (!Interactable()) return false;
+    if (onClick) onClick();
+    return true;
+}
+
+void Button::OnPointerDown(const PointerData& data) {
+    pressed = true;
+    over = data.inside;
+}
+
+void Button::OnPointerDrag(const PointerData& data) { over = data.inside; }
+
+void Button::OnPointerUp(const PointerData& data) {
+    bool wasPressed = pressed;
+    pressed = false;
+    over = false;
+    // A press dragged off the button and released elsewhere is a change of mind.
+    if (wasPressed && data.inside) Click();
+}
+
+void Button::OnPointerCancel() {
+    pressed = false;
+    over = false;
+}
+
+void Button::OnDisable() { OnPointerCancel(); }
+
+void Button::LateUpdate(float /*dt*/) {
+    Graphic* target = Target();
+    if (target == nullptr) return;
+    bool held = pressed && over;
+    target->stateTint = !Interactable() ? disabledTint : (held ? pressedTint : Color{1, 1, 1, 1});
+}
+
+}  // namespace platform::ui

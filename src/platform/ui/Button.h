@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/render/Color.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/ui/PointerHandler.h"
+
+#include <functional>
+
+namespace platform::ui {
+
+class Graphic;
+
+// A tappable widget. Put it on a node with a RectTransform and an Image (the
+// target graphic, tinted while pressed or disabled). onClick runs when a press
+// that started on the button is released over it, and only while the button and
+// every CanvasGroup above it are interactable.
+//
+//   auto& button = node->AddComponent<ui::Button>();
+//   button.onClick = [this] { OpenInventory(); };
+//   button.interactable = coins >= price;
+class Button : public Behaviour, public PointerHandler {
+public:
+    std::function<void()> onClick;
+    bool interactable = true;
+    Graphic* targetGraphic = nullptr;  // the Graphic on the same node when not set
+    Color pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
+    Color disabledTint{0.7f, 0.7f, 0.7f, 0.6f};
+
+    UpdateGroup Group() const override { return UpdateGroup::UI; }
+
+    bool IsPressed() const { return pressed; }
+    // A tap from a script or test: runs onClick when the button could be tapped.
+    // False when it is inactive or not interactable.
+    bool Click();
+
+    bool Interactable() const override;
+    void OnPointerDown(const PointerData& data) override;
+    void OnPointerDrag(const PointerData& data) override;
+    void OnPointerUp(const PointerData& data) override;
+    void OnPointerCancel() override;
+    void LateUpdate(float dt) override;
+    void OnDisable() override;
+
+private:
+    Graphic* Target() const;
+    bool pressed = false;
+    bool over = false;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,12 @@
+# The runner's command line: help, a short run on an empty folder, bad flags.
+add_test(NAME Headless.Help COMMAND tamerlands-headless --help)
+add_test(NAME Headless.ShortRunOnEmptyFolder
+  COMMAND tamerlands-headless --data-dir ${CMAKE_BINARY_DIR}/test-data/headless-short --frames 30)
+# Bad flags must exit with exactly 2, not crash or run.
+foreach(bad "--no-such-flag" "--frames;many" "--seed;-3" "--data-dir")
+  string(REPLACE ";" "_" name "${bad}")
+  string(REPLACE "-" "" name "${name}")
+  list(JOIN bad " " args)
+  add_test(NAME Headless.BadFlag.${name}
+    COMMAND sh -c "\"$<TARGET_FILE:tamerlands-headless>\" ${args}; test $? -eq 2")
+endforeach()

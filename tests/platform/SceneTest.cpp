@@ -1,0 +1,126 @@
+#include "SceneTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace platform;
+using testsupport::Frame;
+
+namespace {
+
+struct Recorder : Behaviour {
+    std::string* log;
+    std::string name;
+    UpdateGroup group;
+    Recorder(std::string* l, std::string n, UpdateGroup g = UpdateGroup::World) : log(l), name(std::move(n)), group(g) {}
+    UpdateGroup Group() const override { return group; }
+    void Awake() override { *log += name + ".awake "; }
+    void OnEnable() override { *log += name + ".enable "; }
+    void Start() override { *log += name + ".start "; }
+    void Update(float) override { *log += name + ".update "; }
+    void LateUpdate(float) override { *log += name + ".late "; }
+    void OnDisable() override { *log += name + ".disable "; }
+    void OnDestroy() override { *log += name + ".destroy "; }
+};
+
+TEST(Scene, LifecycleAndGroupOrder) {
+    Scene scene;
+    std::string log;
+    Node* a = scene.CreateNode("a");
+    a->AddComponent<Recorder>(&log, "ui", UpdateGroup::UI);
+    a->AddComponent<Recorder>(&log, "hero", UpdateGroup::Player);
+    EXPECT_EQ(log, "ui.awake ui.enable hero.awake hero.enable ");
+    log.clear();
+    Frame(scene, 0.1f);
+    EXPECT_EQ(log, "ui.start hero.start hero.update ui.update hero.late ui.late ");
+    log.clear();
+    a->SetActive(false);
+    Frame(scene, 0.1f);
+    EXPECT_EQ(log, "ui.disable hero.disable ");
+    log.clear();
+    scene.Destroy(a);
+    Frame(scene, 0.1f);
+    EXPECT_EQ(log, "ui.destroy hero.destroy ");
+}
+
+TEST(Scene, ActiveInHierarchyFollowsParents) {
+    Scene scene;
+    std::string log;
+    Node* parent = scene.CreateNode("parent");
+    Node* child = scene.CreateNode("child", parent);
+    child->AddComponent<Recorder>(&log, "c");
+    log.clear();
+    parent->SetActive(false);
+    EXPECT_TRUE(child->ActiveSelf());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_EQ(log, "c.disable ");
+    child->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    child->SetActive(true);
+    EXPECT_EQ(log, "c.disable c.enable ");
+
+    // Moving under an inactive parent deactivates.
+    Node* dark = scene.CreateNode("dark");
+    dark->SetActive(false);
+    child->SetParent(dark);
+    EXPECT_FALSE(child->ActiveInHierarchy());
+}
+
+TEST(Scene, TransformsComposeThroughParents) {
+    Scene scene;
+    Node* parent = scene.CreateNode("parent");
+    parent->SetPosition({10, 0, 0});
+    parent->SetRotation(Quaternion::Euler(0, 90, 0));
+    parent->SetLocalScale({2, 2, 2});
+    Node* child = scene.CreateNode("child", parent);
+    child->SetLocalPosition({0, 0, 1});
+    // Yaw 90 turns +z into +x; scale 2 doubles the offset.
+    Vector3 p = child->Position();
+    EXPECT_NEAR(p.x, 12.0f, 1e-4f);
+    EXPECT_NEAR(p.z, 0.0f, 1e-4f);
+    child->SetPosition({10, 5, 0});
+    EXPECT_NEAR(child->Position().y, 5.0f, 1e-4f);
+    // Re-parenting keeps the world position.
+    child->SetParent(nullptr);
+    EXPECT_NEAR(child->Position().y, 5.0f, 1e-4f);
+    EXPECT_NEAR(child->Position().x, 10.0f, 1e-4f);
+}
+
+TEST(Scene, ComponentLookups) {
+    Scene scene;
+    std::string log;
+    Node* parent = scene.CreateNode("parent");
+    Node* child = scene.CreateNode("child", parent);
+    Recorder& r = parent->AddComponent<Recorder>(&log, "p");
+    EXPECT_EQ(child->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(child->GetComponentInParent<Recorder>(), &r);
+    EXPECT_EQ(parent->GetComponentInChildren<Recorder>(), &r);
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), &r);
+    EXPECT_EQ(scene.FindByName("child"), child);
+}
+
+TEST(Scene, BehaviourAddedDuringUpdateStartsNextFrame) {
+    Scene scene;
+    std::string log;
+    struct Spawner : Behaviour {
+        std::string* log;
+        bool done = false;
+        explicit Spawner(std::string* l) : log(l) {}
+        void Update(float) override {
+            if (done) return;
+            done = true;
+            GetNode().AddComponent<Recorder>(log, "late");
+        }
+    };
+    Node* n = scene.CreateNode("n");
+    n->AddComponent<Spawner>(&log);
+    Frame(scene, 0.1f);
+    EXPECT_EQ(log, "late.awake late.enable ");
+    log.clear();
+    Frame(scene, 0.1f);
+    EXPECT_EQ(log, "late.start late.update late.late ");
+}
+
+}  // namespace
