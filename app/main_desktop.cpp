@@ -78,8 +78,10 @@ int main(int argc, char** argv) {
 
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
+        // A missing value must not swallow the next flag (`--screenshot --mute`
+        // would otherwise write a file called "--mute").
         auto value = [&]() -> std::optional<std::string_view> {
-            if (i + 1 >= argc) return std::nullopt;
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).rfind("--", 0) == 0) return std::nullopt;
             return std::string_view(argv[++i]);
         };
         if (arg == "--help" || arg == "-h") {
