@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "audio/SoundLibrary.h"
 #include "platform/files/Files.h"
 #include "platform/prefs/Prefs.h"
 
@@ -10,6 +11,8 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), scene(opt
     platform::Prefs::Open(platform::Files::DataFolder() + "/prefs.json");
     scene.SetFacility(&input);
     scene.SetFacility(&audio);
+    // Every sound is made in code at start, the same on desktop and headless.
+    SoundLibrary::AddAll(audio);
 }
 
 Game::~Game() { Quit(); }
