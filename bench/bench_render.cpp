@@ -20,6 +20,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
+#include "platform/ui/ModelView.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -272,6 +273,18 @@ struct BusyScene {
         sweep.fillOrigin = 2;
         sweep.SetFillAmount(0.65f);
         Label(Widget(clock, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}), "0:42", 38, Color{1, 1, 1, 1});
+        // Squad portraits: the creatures themselves, drawn in their boxes.
+        for (int i = 0; i < 3; ++i) {
+            Node* box = Widget(hud, "Squad", {0, 0}, {0, 0}, {0, 0}, {40 + i * 190.0f, 150}, {170, 170});
+            Fill(box, Color{1, 1, 1, 0.85f}, 28, 5, i == 1 ? Color::Rgb(0xffc93a) : Color::Rgb(0x2b59c3));
+            auto& view = Widget(box, "Portrait", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 8}, {-20, -30})
+                             ->AddComponent<ui::ModelView>();
+            view.parts = Creature(random);
+            view.spinSpeed = i == 2 ? 40.0f : 0.0f;
+            auto& hp = Fill(Widget(box, "Health", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-30, 16}), Color::Rgb(0x5ad14a), 8);
+            hp.fillMethod = ui::FillMethod::Horizontal;
+            hp.SetFillAmount(1.0f - i * 0.3f);
+        }
         Node* stick = Widget(hud, "JoyStick", {0, 0}, {1, 0.55f}, {0.5f, 0.5f}, {}, {0, 0});
         stick->AddComponent<ui::Joystick>();
         Node* banner = Widget(hud, "Banner", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 110});

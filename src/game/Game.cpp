@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "audio/SoundLibrary.h"
 #include "platform/files/Files.h"
 #include "platform/prefs/Prefs.h"
 
@@ -12,6 +13,8 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), scene(opt
     scene.SetFacility(&audio);
     scene.SetFacility(&physics);
     scene.SetFacility(&nav);
+    // Every sound is made in code at start, the same on desktop and headless.
+    SoundLibrary::AddAll(audio);
 }
 
 Game::~Game() { Quit(); }

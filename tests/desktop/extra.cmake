@@ -27,3 +27,8 @@ LIBGL_ALWAYS_SOFTWARE=1 '${XVFB_RUN}' -a -s '-screen 0 540x960x24' \
     message(STATUS "xvfb-run not found: the desktop screenshot test is skipped")
   endif()
 endif()
+
+# Sound synthesis and the game's sound library (no device needed).
+add_executable(tests_desktop ${CMAKE_CURRENT_LIST_DIR}/SoundLibraryTest.cpp)
+target_link_libraries(tests_desktop PRIVATE game GTest::gtest_main)
+gtest_discover_tests(tests_desktop DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)

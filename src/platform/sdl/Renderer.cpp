@@ -1,11 +1,16 @@
 #include "platform/sdl/Renderer.h"
 
 #include "platform/log/Log.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Model.h"
+#include "platform/ui/ModelView.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::sdl {
 
@@ -29,6 +34,9 @@ bool Renderer::Init(const Settings& settings, std::string& error) {
     }
     if (!sceneRenderer.Init(error)) return false;
     if (!uiRenderer.Init(settings.fontRegular, settings.fontBold, error)) return false;
+    uiRenderer.drawModelView = [this](const ui::WidgetDraw& item, const ui::ModelView& modelView) {
+        DrawModelView(item, modelView);
+    };
     return true;
 }
 
@@ -130,6 +138,85 @@ void Renderer::Render(Scene& scene, Vector2 size) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::DrawModelView(const ui::WidgetDraw& item, const ui::ModelView& modelView) {
+    ui::Rect box = item.rect->ScreenRect();
+    if (item.clipped) {
+        float x0 = std::max(box.x, item.clip.x), y0 = std::max(box.y, item.clip.y);
+        float x1 = std::min(box.x + box.width, item.clip.x + item.clip.width);
+        float y1 = std::min(box.y + box.height, item.clip.y + item.clip.height);
+        if (x1 <= x0 || y1 <= y0) return;
+        box = {x0, y0, x1 - x0, y1 - y0};
+    }
+    const ui::Rect full = item.rect->ScreenRect();
+    if (full.width < 1 || full.height < 1) return;
+    Color tint{modelView.color.r, modelView.color.g, modelView.color.b, modelView.color.a * item.alpha};
+    if (tint.a <= 0.0f) return;
+
+    // What to draw, in the model's own space.
+    std::vector<SceneRenderer::InsetModel> models;
+    if (Node* source = modelView.source.Get()) {
+        std::vector<Model*> found;
+        source->GetComponentsInChildren<Model>(found);
+        Quaternion inverse = source->Rotation().Inverse();
+        Vector3 sourceScale = source->LossyScale();
+        for (Model* m : found) {
+            if (!m->visible) continue;
+            const Node& n = m->GetNode();
+            Vector3 s = n.LossyScale();
+            Vector3 relative{sourceScale.x != 0 ? s.x / sourceScale.x : 1, sourceScale.y != 0 ? s.y / sourceScale.y : 1,
+                             sourceScale.z != 0 ? s.z / sourceScale.z : 1};
+            models.push_back({Mat4::Trs(source->InverseTransformPoint(n.Position()), inverse * n.Rotation(), relative),
+                              &m->parts, m->tint});
+        }
+    } else {
+        models.push_back({Mat4{}, &modelView.parts, Color{1, 1, 1, 1}});
+    }
+    // A bounding sphere of every part, to fit the rectangle.
+    Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    for (const auto& m : models) {
+        for (const ModelPart& p : *m.parts) {
+            const float* a = m.toWorld.m;
+            Vector3 c{a[0] * p.position.x + a[4] * p.position.y + a[8] * p.position.z + a[12],
+                      a[1] * p.position.x + a[5] * p.position.y + a[9] * p.position.z + a[13],
+                      a[2] * p.position.x + a[6] * p.position.y + a[10] * p.position.z + a[14]};
+            float r = std::max({p.size.x, p.size.y, p.size.z}) * 0.5f;
+            lo = {std::min(lo.x, c.x - r), std::min(lo.y, c.y - r), std::min(lo.z, c.z - r)};
+            hi = {std::max(hi.x, c.x + r), std::max(hi.y, c.y + r), std::max(hi.z, c.z + r)};
+        }
+    }
+    if (lo.x > hi.x) return;
+    Vector3 centre = (lo + hi) * 0.5f;
+    float radius = std::max(0.05f, (hi - lo).Magnitude() * 0.5f * 0.8f);  // boxes overstate a sphere's reach
+    Mat4 place = Mat4::Rotate(Quaternion::Euler(modelView.rotation)) * Mat4::Translate(modelView.offset - centre);
+    for (auto& m : models) {
+        m.toWorld = place * m.toWorld;
+        m.tint = {m.tint.r * tint.r, m.tint.g * tint.g, m.tint.b * tint.b, m.tint.a * tint.a};
+    }
+
+    View inset;
+    inset.screenSize = {full.width, full.height};
+    inset.fieldOfView = 30.0f;
+    float aspect = full.width / full.height;
+    float half = std::atan(std::tan(inset.fieldOfView * 0.5f * Mathf::Deg2Rad) * std::min(1.0f, aspect));
+    float distance = radius / std::sin(half) / std::max(0.05f, modelView.zoom);
+    inset.eye = {0, 0, distance};
+    inset.rotation = Quaternion::LookRotation({0, 0, -1});
+    inset.nearPlane = std::max(0.01f, distance - radius * 4.0f);
+    inset.farPlane = distance + radius * 4.0f;
+    inset.Finish();
+
+    // GL counts rows from the bottom.
+    const int x = static_cast<int>(std::floor(full.x)), y = targetHeight - static_cast<int>(std::ceil(full.y + full.height));
+    const int sx = static_cast<int>(std::floor(box.x)), sy = targetHeight - static_cast<int>(std::ceil(box.y + box.height));
+    glViewport(x, y, static_cast<int>(std::ceil(full.width)), static_cast<int>(std::ceil(full.height)));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(sx, sy, static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height)));
+    glClear(GL_DEPTH_BUFFER_BIT);
+    sceneRenderer.DrawInset(models, inset.viewProjection, inset.eye);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, targetWidth, targetHeight);
 }
 
 std::vector<uint8_t> Renderer::ReadPixels(int& width, int& height) {

@@ -13,6 +13,9 @@
 namespace platform {
 class Scene;
 }
+namespace platform::ui {
+class ModelView;
+}
 
 namespace platform::sdl {
 
@@ -44,6 +47,7 @@ public:
 
 private:
     void EnsureTargets(int width, int height);
+    void DrawModelView(const ui::WidgetDraw& item, const ui::ModelView& view);
 
     SceneRenderer sceneRenderer;
     UiRenderer uiRenderer;

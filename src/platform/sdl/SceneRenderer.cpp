@@ -113,6 +113,53 @@ void SceneRenderer::Shutdown() {
     program = vao = instanceBuffer = 0;
 }
 
+void SceneRenderer::AddParts(Batch& solid, Batch& seeThrough, const Mat4& toWorld, const ModelParts& parts,
+                             const Color& tint) {
+    for (const ModelPart& part : parts) {
+        Color c{part.color.r * tint.r, part.color.g * tint.g, part.color.b * tint.b, part.color.a * tint.a};
+        if (c.a <= 0.0f) continue;
+        Instance inst;
+        Mat4 local = Mat4::Trs(part.position, Quaternion::Euler(part.rotation), {1, 1, 1});
+        Put(inst.matrix, toWorld * local);
+        inst.size[0] = part.size.x;
+        inst.size[1] = part.size.y;
+        inst.size[2] = part.size.z;
+        inst.size[3] = part.shape == PrimitiveShape::Capsule ? 1.0f : 0.0f;
+        inst.color[0] = c.r;
+        inst.color[1] = c.g;
+        inst.color[2] = c.b;
+        inst.color[3] = c.a;
+        (IsSeeThrough(c) ? seeThrough : solid)[static_cast<size_t>(part.shape)].push_back(inst);
+    }
+}
+
+void SceneRenderer::DrawInset(const std::vector<InsetModel>& models, const Mat4& viewProjection, Vector3 eye) {
+    for (auto* batch : {&insetOpaque, &insetTransparent})
+        for (auto& list : *batch) list.clear();
+    for (const InsetModel& m : models) {
+        if (m.parts) AddParts(insetOpaque, insetTransparent, m.toWorld, *m.parts, m.tint);
+    }
+    glUseProgram(program);
+    glBindVertexArray(vao);
+    glUniformMatrix4fv(uViewProjection, 1, GL_FALSE, viewProjection.m);
+    glUniform3f(uCamera, eye.x, eye.y, eye.z);
+    glUniform3f(uLight, lightDirection.x, lightDirection.y, -lightDirection.z);  // lit from the viewer's side
+    glUniform2f(uFog, 1e6f, 2e6f);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    DrawBatch(insetOpaque, 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawBatch(insetTransparent, 0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+}
+
 void SceneRenderer::Collect(Scene& scene, const View& view) {
     for (auto* batch : {&opaque, &transparent, &shadows})
         for (auto& list : *batch) list.clear();
@@ -125,23 +172,7 @@ void SceneRenderer::Collect(Scene& scene, const View& view) {
         const Node& node = model->GetNode();
         Vector3 scale = node.LossyScale();
         Mat4 toWorld = Mat4::Trs(node.Position(), node.Rotation(), scale);
-        for (const ModelPart& part : model->parts) {
-            Color c{part.color.r * model->tint.r, part.color.g * model->tint.g, part.color.b * model->tint.b,
-                    part.color.a * model->tint.a};
-            if (c.a <= 0.0f) continue;
-            Instance inst;
-            Mat4 local = Mat4::Trs(part.position, Quaternion::Euler(part.rotation), {1, 1, 1});
-            Put(inst.matrix, toWorld * local);
-            inst.size[0] = part.size.x;
-            inst.size[1] = part.size.y;
-            inst.size[2] = part.size.z;
-            inst.size[3] = part.shape == PrimitiveShape::Capsule ? 1.0f : 0.0f;
-            inst.color[0] = c.r;
-            inst.color[1] = c.g;
-            inst.color[2] = c.b;
-            inst.color[3] = c.a;
-            (IsSeeThrough(c) ? transparent : opaque)[static_cast<size_t>(part.shape)].push_back(inst);
-        }
+        AddParts(opaque, transparent, toWorld, model->parts, model->tint);
         if (model->castShadow) {
             Vector3 lo = model->BoundsMin(), hi = model->BoundsMax();
             float radius = std::max((hi.x - lo.x) * std::abs(scale.x), (hi.z - lo.z) * std::abs(scale.z)) * 0.72f;

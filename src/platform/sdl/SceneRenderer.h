@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/ModelPart.h"
 #include "platform/sdl/Gl.h"
 #include "platform/sdl/PrimitiveMeshes.h"
 #include "platform/sdl/View.h"
@@ -32,6 +33,15 @@ public:
     };
     const Stats& LastStats() const { return stats; }
 
+    // Models drawn on their own into the current viewport (a widget's rectangle):
+    // each entry is a model-to-world matrix, its parts and a tint.
+    struct InsetModel {
+        Mat4 toWorld;
+        const ModelParts* parts = nullptr;
+        Color tint{1, 1, 1, 1};
+    };
+    void DrawInset(const std::vector<InsetModel>& models, const Mat4& viewProjection, Vector3 eye);
+
     // The light, pointing from the scene towards the sun.
     Vector3 lightDirection = Vector3{-0.45f, 0.85f, -0.35f}.Normalized();
 
@@ -43,6 +53,7 @@ private:
     };
     using Batch = std::array<std::vector<Instance>, PrimitiveMeshes::ShapeCount>;
     void Collect(Scene& scene, const View& view);
+    void AddParts(Batch& solid, Batch& seeThrough, const Mat4& toWorld, const ModelParts& parts, const Color& tint);
     void DrawBatch(const Batch& batch, int mode);
 
     GLuint program = 0;
@@ -51,7 +62,7 @@ private:
     std::array<GLuint, PrimitiveMeshes::ShapeCount> meshBuffers{};
     std::array<GLsizei, PrimitiveMeshes::ShapeCount> meshCounts{};
     GLint uViewProjection = -1, uCamera = -1, uLight = -1, uFog = -1, uFogColor = -1, uMode = -1;
-    Batch opaque, transparent, shadows;
+    Batch opaque, transparent, shadows, insetOpaque, insetTransparent;
     Stats stats;
 };
 

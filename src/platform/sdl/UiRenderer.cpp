@@ -2,6 +2,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ModelView.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -337,8 +338,14 @@ void UiRenderer::Draw(const ui::WidgetList& list, Vector2 screenSize) {
     indices.clear();
     quads = 0;
     for (const ui::WidgetDraw& item : list.Items()) {
-        if (auto* image = dynamic_cast<const ui::Image*>(item.graphic)) AddImage(item, *image);
-        else if (auto* text = dynamic_cast<const ui::Text*>(item.graphic)) AddText(item, *text);
+        if (auto* image = dynamic_cast<const ui::Image*>(item.graphic)) {
+            AddImage(item, *image);
+        } else if (auto* text = dynamic_cast<const ui::Text*>(item.graphic)) {
+            AddText(item, *text);
+        } else if (auto* view = dynamic_cast<const ui::ModelView*>(item.graphic); view && drawModelView) {
+            Flush(screenSize);
+            drawModelView(item, *view);
+        }
     }
     Flush(screenSize);
 }
@@ -365,6 +372,8 @@ void UiRenderer::Flush(Vector2 screenSize) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+    vertices.clear();
+    indices.clear();
 }
 
 }  // namespace platform::sdl

@@ -5,11 +5,13 @@
 #include "platform/sdl/Gl.h"
 #include "platform/ui/WidgetList.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace platform::ui {
 class Image;
+class ModelView;
 class Text;
 }  // namespace platform::ui
 
@@ -28,6 +30,10 @@ public:
     void Draw(const ui::WidgetList& list, Vector2 screenSize);
 
     int LastQuadCount() const { return quads; }
+
+    // Draws a 3D model view in its rectangle; the widgets before it are already on
+    // screen, the ones after it go over it.
+    std::function<void(const ui::WidgetDraw&, const ui::ModelView&)> drawModelView;
 
 private:
     struct Vertex {
