@@ -37,7 +37,9 @@ public:
     std::vector<int> expRequiredUpLevel;  // entry L: experience from level L to L + 1
     std::vector<AreaMap> areaMaps;        // species per map group, for the collection screens
     bool testMode = false;                // developer start without save files
-    GameConfig config;                    // the settings of game.json, for the other systems
+    // game.json as loaded; its squad slots and experience table have moved into the
+    // fields above, its settings sections are read by the systems they belong to.
+    GameConfig config;
 
     // --- seams to the systems that are wired in by the composition root ---
     // Each is optional; unset, the call is skipped.

@@ -122,11 +122,12 @@ R RecordFromJson(const Json& json) {
         },
         SaveRecordFields<R>::Fields);
     if (known != json.size()) {
-        for (const auto& [key, value] : json.items()) {
+        for (auto item = json.begin(); item != json.end(); ++item) {
+            const std::string& key = item.key();
             bool isField = key == "$type";
             std::apply([&](const auto&... field) { isField = isField || ((key == field.name) || ...); },
                        SaveRecordFields<R>::Fields);
-            if (!isField) Fail(fmt::format("{} has no field \"{}\"", name, key));
+            if (!isField) Fail(fmt::format("{} has no field {}", name, Json(key).dump()));
         }
     }
     return record;
@@ -179,18 +180,18 @@ T ValueFromJson(const Json& json) {
 
 // --- any record by name ---------------------------------------------------------
 
-template <typename F>
+template <std::size_t I = 0, typename F>
 bool ForRecordNamed(std::string_view name, F&& action) {
-    return std::apply(
-        [&](auto... record) {
-            return ([&] {
-                using R = decltype(record);
-                if (SaveRecordFields<R>::ClassName != name) return false;
-                action(R{});
-                return true;
-            }() || ...);
-        },
-        SaveRecordTypes{});
+    if constexpr (I == std::tuple_size_v<SaveRecordTypes>) {
+        return false;
+    } else {
+        using R = std::tuple_element_t<I, SaveRecordTypes>;
+        if (SaveRecordFields<R>::ClassName == name) {
+            action(R{});
+            return true;
+        }
+        return ForRecordNamed<I + 1>(name, std::forward<F>(action));
+    }
 }
 
 // --- printing -------------------------------------------------------------------
@@ -282,7 +283,7 @@ public:
     }
     bool key(std::string& name) {
         Json& object = *open.back();
-        if (object.contains(name)) throw SaveRecordJson::Error(fmt::format("the key \"{}\" appears twice", name));
+        if (object.contains(name)) throw SaveRecordJson::Error(fmt::format("the key {} appears twice", Json(name).dump()));
         slot = &object[name];
         return true;
     }

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundLibrary.h"
 #include "battle/Pet.h"
 #include "core/GameController.h"
 #include "core/GameManager.h"
@@ -31,6 +32,8 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), scene(opt
     scene.SetFacility(&audio);
     scene.SetFacility(&physics);
     scene.SetFacility(&nav);
+    // Every sound is made in code at start, the same on desktop and headless.
+    SoundLibrary::AddAll(audio);
     scene.SetFacility(&loader);
     loader.SetFolder(options.contentDir + "/scenes");
     MapSceneFactories::Register(loader);

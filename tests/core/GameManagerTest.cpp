@@ -166,6 +166,21 @@ TEST_F(GameManagerKillReward, ARareKillMarksTheSpeciesEvenOutsideTheSquad) {
     EXPECT_EQ(gm.myCollectionDatas[0].expCurrent, 2 * species.expKill);
 }
 
+TEST_F(GameManagerKillReward, RecordsFindTheCatalogueAndTableThroughTheManager) {
+    GameManager& gm = Start();
+    DataMyCollection& c = gm.myCollectionDatas[9];
+    c.levelMonster = 3;
+    c.rareUp = true;
+    c.CalculatorPower();
+    DataMyCollection expected = c;
+    expected.CalculatorPower(gm.monsterDatas[9], false);
+    EXPECT_EQ(c.maxHp, expected.maxHp);
+    EXPECT_EQ(c.atkCurrent, expected.atkCurrent);
+    c.AddExp(gm.expRequiredUpLevel[3], {});
+    EXPECT_EQ(c.levelMonster, 4);
+    EXPECT_EQ(c.expCurrent, 0);
+}
+
 TEST_F(GameManagerKillReward, SameSpeciesKillsOfferEvolutionAtEveryKillPastTheRequirement) {
     GameManager& gm = Start();
     const int required = gm.myCollectionDatas[0].EvolveRequired();

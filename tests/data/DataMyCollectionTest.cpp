@@ -168,7 +168,7 @@ TEST(DataMyCollectionPower, MaxHpIsRoundedToTwoDecimalsTheWayTheSavesExpect) {
     EXPECT_EQ(c.maxHp, 1.65f);
     EXPECT_EQ(c.atkCurrent, 1.1f + 1.1f * 0.5f);  // attack is not rounded
 
-    // Exact halves go to the even neighbour, as .NET's Math.Round does.
+    // Exact halves go to the even neighbour.
     EXPECT_EQ(DataMyCollection::RoundMaxHp(0.125f), 0.12f);
     EXPECT_EQ(DataMyCollection::RoundMaxHp(0.375f), 0.38f);
     EXPECT_EQ(DataMyCollection::RoundMaxHp(-0.125f), -0.12f);

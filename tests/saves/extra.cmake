@@ -50,3 +50,16 @@ else()
       COMMAND bash -c "echo 'mono or mcs missing: the save conformance against Mono did not run' >&2; exit 1")
   endif()
 endif()
+
+# A libFuzzer target for the reader, where the compiler is clang (configure a build
+# folder with CXX=clang++; not built by default, not needed in CI). It compiles the
+# reader itself with coverage, so it takes the sources rather than the libraries.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  file(GLOB fuzz_nrbf_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/nrbf/*.cpp)
+  add_executable(fuzz_save_reader EXCLUDE_FROM_ALL ${saves_source}/fuzz/FuzzSaveReader.cpp ${fuzz_nrbf_sources}
+    ${CMAKE_SOURCE_DIR}/src/data/SaveRecordCodec.cpp ${CMAKE_SOURCE_DIR}/src/data/SaveRecordJson.cpp)
+  target_include_directories(fuzz_save_reader PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_compile_options(fuzz_save_reader PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
+  target_link_options(fuzz_save_reader PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(fuzz_save_reader PRIVATE nlohmann_json::nlohmann_json fmt::fmt)
+endif()
