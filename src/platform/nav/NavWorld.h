@@ -14,24 +14,28 @@ class NavAgent;
 struct NavBuildSettings {
     float cellSize = 0.2f;
     float cellHeight = 0.1f;
-    float agentRadius = 0.3f;
+    float agentRadius = 0.3f;     // walkable area keeps this far from edges
     float agentHeight = 1.0f;
-    float agentMaxClimb = 0.4f;
+    float agentMaxClimb = 0.4f;   // a step up or down between tops that still joins them
     float agentMaxSlope = 45.0f;  // degrees
-    float regionMinSize = 4.0f;
-    int maxAgents = 128;
+    float regionMinSize = 4.0f;   // cells; smaller islands are dropped
+    int maxAgents = 128;          // crowd capacity
 };
 
-// Walkable geometry as triangles (counter-clockwise seen from above).
+// Walkable geometry as triangles. Either winding is accepted: a triangle facing
+// down is turned over, since everything given here is meant to be walked on.
 struct NavGeometry {
     std::vector<float> vertices;  // x, y, z per vertex
     std::vector<int> triangles;   // three vertex indexes per triangle
 
     // Adds the top face of a box as walkable ground.
     void AddBoxTop(Vector3 center, Vector3 size);
+    bool Empty() const { return triangles.empty(); }
 };
 
-// The navigation mesh of the loaded map (Recast) and its agents (DetourCrowd).
+// The navigation mesh of the loaded map (Recast, one tile) and its agents
+// (DetourCrowd). Every Detour status is checked; failures are logged and
+// reported as false.
 class NavWorld {
 public:
     NavWorld();
@@ -39,25 +43,35 @@ public:
     NavWorld(const NavWorld&) = delete;
     NavWorld& operator=(const NavWorld&) = delete;
 
-    // Builds the mesh from the map's geometry; false (and logged) on failure.
-    // Agents already registered are re-added on the new mesh.
+    // Builds the mesh from the map's geometry; false (and logged) on failure, and
+    // then there is no mesh at all rather than the last map's. Agents already
+    // registered are re-added on the new mesh where their nodes stand.
     bool Build(const NavGeometry& geometry, const NavBuildSettings& settings = {});
     void Clear();
     bool HasMesh() const;
+    int PolygonCount() const;
 
     // The nearest point on the mesh within maxDistance of `position`.
     bool SamplePosition(Vector3 position, float maxDistance, Vector3& result) const;
 
-    // Steps the crowd and moves the agents' nodes (position, and facing their motion).
+    // Steps the crowd and moves the agents' nodes (position, and facing their
+    // motion); arrivals within stopping distance are stopped here.
     void Update(float dt);
 
     void Register(NavAgent* agent);
     void Unregister(NavAgent* agent);
+    int AgentCount() const;
 
     struct Impl;
     Impl& Internals() { return *impl; }
 
 private:
+    friend class NavAgent;
+    bool RequestDestination(NavAgent& agent, Vector3 target);
+    void ResetPath(NavAgent& agent);
+    bool Warp(NavAgent& agent, Vector3 position);
+    void SetStopped(NavAgent& agent, bool value);
+
     std::unique_ptr<Impl> impl;
 };
 

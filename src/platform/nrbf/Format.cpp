@@ -1,5 +1,7 @@
 #include "platform/nrbf/Format.h"
 
+#include <fmt/format.h>
+
 namespace platform::nrbf {
 
 bool IsValuePrimitive(std::uint8_t code) {
@@ -32,6 +34,21 @@ int PrimitiveSize(PrimitiveType type) {
 bool IsOffsetArray(BinaryArrayType type) {
     return type == BinaryArrayType::SingleOffset || type == BinaryArrayType::JaggedOffset ||
            type == BinaryArrayType::RectangularOffset;
+}
+
+std::string Printable(std::string_view name) {
+    constexpr std::size_t MaxShown = 64;
+    std::string shown;
+    for (std::size_t i = 0; i < name.size() && i < MaxShown; ++i) {
+        auto byte = static_cast<unsigned char>(name[i]);
+        if (byte < 0x20 || byte >= 0x7F) {
+            shown += fmt::format("\\x{:02x}", byte);
+        } else {
+            shown += static_cast<char>(byte);
+        }
+    }
+    if (name.size() > MaxShown) shown += "...";
+    return shown;
 }
 
 std::string_view Name(RecordType type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // The record vocabulary of the MS-NRBF binary object-graph format. Values are the
@@ -80,6 +81,9 @@ int PrimitiveSize(PrimitiveType type);
 bool IsOffsetArray(BinaryArrayType type);
 
 std::string_view Name(RecordType type);
+// A name from a stream made fit for a one-line message: control characters and
+// bytes outside ASCII as \xNN, long names cut short.
+std::string Printable(std::string_view name);
 std::string_view Name(PrimitiveType type);
 
 }  // namespace platform::nrbf

@@ -28,12 +28,22 @@ OutValue MakePrimitiveArray(PrimitiveType type, const std::vector<T>& values, Pu
     value.primitive = type;
     value.count = static_cast<std::int32_t>(values.size());
     ByteWriter bytes;
+    bytes.Reserve(values.size() * static_cast<std::size_t>(PrimitiveSize(type)));
     for (const auto& item : values) put(bytes, item);
     value.packed = bytes.Take();
     return value;
 }
 
 }  // namespace
+
+OutValue::OutValue() = default;
+OutValue::~OutValue() = default;
+OutValue::OutValue(const OutValue&) = default;
+OutValue::OutValue(OutValue&&) noexcept = default;
+OutValue& OutValue::operator=(const OutValue&) = default;
+OutValue& OutValue::operator=(OutValue&&) noexcept = default;
+
+OutValue OutValue::Null() { return OutValue(); }
 
 OutValue OutValue::Int32(std::int32_t value) {
     return MakePrimitive(PrimitiveType::Int32, static_cast<std::uint32_t>(value));

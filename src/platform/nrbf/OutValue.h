@@ -16,7 +16,15 @@ class OutValue {
 public:
     enum class Kind : std::uint8_t { Null, Primitive, PrimitiveArray, Array, Class };
 
-    static OutValue Null() { return OutValue(); }
+    // Defined where OutMember is complete, since members hold a vector of them.
+    OutValue();
+    ~OutValue();
+    OutValue(const OutValue&);
+    OutValue(OutValue&&) noexcept;
+    OutValue& operator=(const OutValue&);
+    OutValue& operator=(OutValue&&) noexcept;
+
+    static OutValue Null();
     static OutValue Int32(std::int32_t value);
     static OutValue Boolean(bool value);
     static OutValue Single(float value);

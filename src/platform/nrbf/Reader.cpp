@@ -288,7 +288,7 @@ private:
         metadata.name = in.ReadString();
         std::size_t countOffset = in.Offset();
         std::int32_t count = in.ReadInt32();
-        if (count < 0) FailAt(countOffset, fmt::format("class {} has {} members", metadata.name, count));
+        if (count < 0) FailAt(countOffset, fmt::format("class {} has {} members", Printable(metadata.name), count));
         in.Require(static_cast<std::uint64_t>(count), 1, "member names");
         metadata.memberNames.reserve(static_cast<std::size_t>(count));
         for (std::int32_t i = 0; i < count; ++i) metadata.memberNames.push_back(in.ReadString());

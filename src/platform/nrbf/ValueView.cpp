@@ -17,7 +17,7 @@ std::string DescribeType(const MemberType& type) {
         case BinaryType::String: return "strings";
         case BinaryType::Object: return "objects";
         case BinaryType::SystemClass:
-        case BinaryType::Class: return "class " + type.className;
+        case BinaryType::Class: return "class " + Printable(type.className);
         case BinaryType::ObjectArray: return "object arrays";
         case BinaryType::StringArray: return "string arrays";
         case BinaryType::PrimitiveArray: return fmt::format("{} arrays", Name(type.primitive));
@@ -43,7 +43,7 @@ std::string ValueView::Describe() const {
     if (value.kind == Value::Kind::Primitive) return fmt::format("{} value", Name(value.primitive));
     if (object == nullptr) return "null";
     switch (object->kind) {
-        case Object::Kind::Class: return fmt::format("class {}", ClassName());
+        case Object::Kind::Class: return fmt::format("class {}", Printable(ClassName()));
         case Object::Kind::String: return "string";
         case Object::Kind::Array:
             if (object->lengths.size() != 1) {

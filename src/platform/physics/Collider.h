@@ -1,29 +1,47 @@
 #pragma once
 
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Behaviour.h"
 
 namespace platform {
 
-// A sphere or an axis-aligned box (in its node's rotation-free frame, scaled by
-// the node's scale). A trigger reports bodies entering and leaving it; a solid
-// collider can be hit by ray tests (the ground, walls).
+class Physics;
+
+// A sphere or a box placed by its node: the box follows the node's rotation, and
+// both shapes are scaled by the node's scale (a sphere by its largest axis). A
+// trigger reports bodies entering and leaving it; a solid collider can be hit by
+// ray tests (the ground, walls).
 class Collider : public Behaviour {
 public:
     enum class Shape { Sphere, Box };
 
     Shape shape = Shape::Sphere;
     Vector3 center;          // local offset, world units
-    float radius = 0.5f;     // sphere
-    Vector3 size{1, 1, 1};   // box, full extents
+    float radius = 0.5f;     // sphere, world units before the node's scale
+    Vector3 size{1, 1, 1};   // box, full extents before the node's scale
     bool isTrigger = false;
 
     static Collider& AddSphere(Node& node, float radius, bool trigger, Vector3 center = {});
     static Collider& AddBox(Node& node, Vector3 size, bool trigger, Vector3 center = {});
 
+    // The shape in world space, as the physics tests it.
+    Vector3 WorldCenter() const;
+    float WorldRadius() const;        // sphere
+    Vector3 WorldHalfExtents() const; // box, along its own axes
+    Quaternion WorldRotation() const; // box
+
+    // Registered with the scene's physics (active, enabled, and a physics exists).
+    bool IsRegistered() const { return physics != nullptr; }
+
+    ~Collider() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    friend class Physics;
+    Physics* physics = nullptr;
 };
 
 }  // namespace platform

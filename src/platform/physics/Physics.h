@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/math/Vector3.h"
+#include "platform/scene/Scene.h"
 
+#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -22,14 +23,24 @@ struct RaycastHit {
 // themselves (through the scene's facility) while active.
 //
 // Step: bodies move by velocity (gravity pulls them down onto solid colliders of
-// the "Ground" layer), then every (body, trigger) pair is tested for overlap, and
-// each change is reported once: OnTriggerEnter / OnTriggerExit to the behaviours
-// of both nodes. A body or volume that turns active while overlapping reports an
-// enter at the next step; one that turns inactive reports the exit.
+// the ground layer), then every (body, trigger) pair is tested for overlap, and
+// each change is reported once: OnTriggerEnter / OnTriggerExit to the enabled
+// behaviours of both nodes, exits before enters. A body or volume that turns
+// active while overlapping reports an enter at the next step. One that turns
+// inactive reports the exit at the next step; one that is destroyed reports it
+// as it goes (its node is still whole then), so the other side always hears it.
 class Physics {
 public:
+    Physics() = default;
+    ~Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
     float gravity = 9.81f;            // world units per second squared
     std::string groundLayer = "Ground";
+    // A body whose feet are at most this far below a ground top is put back on it
+    // (uneven ground, a box that is a little higher). World units.
+    float stepHeight = 0.5f;
 
     void Register(Collider* collider);
     void Unregister(Collider* collider);
@@ -38,14 +49,43 @@ public:
 
     void Step(float dt);
 
-    // The first solid collider of `layer` along the ray within maxDistance.
+    // The nearest solid collider of `layer` along the ray within maxDistance. A
+    // ray that starts inside a collider hits it at distance 0, so a ground probe
+    // standing exactly on (or a hair inside) the ground still finds it.
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, const std::string& layer,
                  RaycastHit& hit) const;
 
+    // Whether a body and a trigger are currently inside each other (as reported).
+    bool IsOverlapping(const RigidBody* body, const Collider* trigger) const;
+
+    // Called by colliders and bodies as their node goes: delivers the exits still
+    // owed for `node` while it exists.
+    void DeliverExitsOf(const Node* node);
+    // Drops every reference to a component that is freed without OnDestroy (the
+    // scene going down); no events.
+    void Forget(const Collider* collider);
+    void Forget(const RigidBody* body);
+
 private:
+    struct Pair {
+        RigidBody* body;
+        Collider* trigger;
+    };
+    struct PendingExit {
+        const Node* bodyNode;
+        const Node* triggerNode;
+        NodeRef bodyRef;
+        NodeRef triggerRef;
+    };
+
+    void MoveBody(RigidBody& body, float dt);
+    void QueueExitsWhere(const std::function<bool(const Pair&)>& match);
+    void DeliverPendingExits(const Node* onlyFor);
+
     std::vector<Collider*> colliders;
     std::vector<RigidBody*> bodies;
-    std::vector<std::pair<RigidBody*, Collider*>> overlapping;
+    std::vector<Pair> overlapping;
+    std::vector<PendingExit> pendingExits;
 };
 
 }  // namespace platform

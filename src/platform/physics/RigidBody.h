@@ -5,19 +5,32 @@
 
 namespace platform {
 
+class Physics;
+
 // A moving body (the hero's). Physics moves its node by its velocity each step,
-// with gravity when on, and reports it to the trigger volumes it overlaps (using
-// the node's Collider as its shape; a point when it has none).
+// with gravity when on, lets it rest on solid colliders of the ground layer, and
+// reports it to the trigger volumes it overlaps (using the node's Collider as its
+// shape; a point when it has none).
 class RigidBody : public Behaviour {
 public:
     Vector3 velocity;       // world units per second
     bool useGravity = true;
     bool isKinematic = false;  // moved only by code, never by velocity or gravity
-    float groundOffset = 0.0f; // how high above the ground the node rests
+    float groundOffset = 0.0f; // how high above the ground the node rests, world units
 
+    // The body stood on ground at the end of the last physics step.
+    bool IsGrounded() const { return grounded; }
+    bool IsRegistered() const { return physics != nullptr; }
+
+    ~RigidBody() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    friend class Physics;
+    Physics* physics = nullptr;
+    bool grounded = false;
 };
 
 }  // namespace platform

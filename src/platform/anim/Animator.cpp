@@ -1,0 +1,166 @@
+#include "platform/anim/Animator.h"
+
+#include "platform/log/Log.h"
+#include "platform/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Enough for any real frame; a huge step (a stall) drops the passes beyond it
+// rather than firing a looping state's events hundreds of times.
+constexpr int MaxPassesPerAdvance = 16;
+
+}  // namespace
+
+void Animator::SetController(const AnimatorController* value) {
+    controller = value;
+    triggers.clear();
+    current.clear();
+    stateTime = 0.0f;
+    fresh = false;
+    ++generation;
+    if (controller == nullptr) return;
+    const AnimState* start = controller->FindState(controller->defaultState);
+    if (start == nullptr && !controller->states.empty()) {
+        Log::Warning("Animator {}: controller {} has no default state '{}'", GetNode().Name(), controller->name,
+                     controller->defaultState);
+        start = &controller->states.front();
+    }
+    if (start != nullptr) Enter(start->name);
+}
+
+void Animator::SetFloat(const std::string& name, float value) { floats[name] = value; }
+void Animator::SetBool(const std::string& name, bool value) { bools[name] = value; }
+void Animator::SetTrigger(const std::string& name) { triggers[name] = true; }
+void Animator::ResetTrigger(const std::string& name) { triggers.erase(name); }
+
+float Animator::GetFloat(const std::string& name) const {
+    auto it = floats.find(name);
+    return it == floats.end() ? 0.0f : it->second;
+}
+
+bool Animator::GetBool(const std::string& name) const {
+    auto it = bools.find(name);
+    return it != bools.end() && it->second;
+}
+
+bool Animator::GetTrigger(const std::string& name) const {
+    auto it = triggers.find(name);
+    return it != triggers.end() && it->second;
+}
+
+void Animator::Play(const std::string& stateName) {
+    if (controller == nullptr || controller->FindState(stateName) == nullptr) {
+        Log::Warning("Animator {}: no state '{}' in controller {}", GetNode().Name(), stateName,
+                     controller ? controller->name : std::string("(none)"));
+        return;
+    }
+    Enter(stateName);
+}
+
+void Animator::Enter(const std::string& stateName) {
+    current = stateName;
+    stateTime = 0.0f;
+    fresh = true;
+    ++generation;
+}
+
+void Animator::Update(float dt) { Advance(dt); }
+
+void Animator::TakeTransition() {
+    for (const AnimTransition& t : controller->transitions) {
+        bool fromHere = t.from == "Any" ? t.to != current : t.from == current;
+        if (!fromHere || controller->FindState(t.to) == nullptr) continue;
+        bool holds = false;
+        switch (t.condition) {
+            case AnimTransition::Condition::Trigger: holds = GetTrigger(t.parameter); break;
+            case AnimTransition::Condition::BoolTrue: holds = GetBool(t.parameter); break;
+            case AnimTransition::Condition::BoolFalse: holds = !GetBool(t.parameter); break;
+            case AnimTransition::Condition::FloatGreater: holds = GetFloat(t.parameter) > t.threshold; break;
+            case AnimTransition::Condition::FloatLess: holds = GetFloat(t.parameter) < t.threshold; break;
+        }
+        if (!holds) continue;
+        if (t.condition == AnimTransition::Condition::Trigger) triggers.erase(t.parameter);
+        Enter(t.to);
+        return;
+    }
+}
+
+bool Animator::FireEvents(const AnimState& state, float from, float to) {
+    if (state.events.empty()) return true;
+    const float length = std::max(0.0f, state.length);
+    std::vector<const AnimEvent*> due;
+    for (const AnimEvent& e : state.events) {
+        float at = std::clamp(e.time, 0.0f, length);
+        if ((at > from || (fresh && at >= from)) && at <= to) due.push_back(&e);
+    }
+    std::stable_sort(due.begin(), due.end(), [](const AnimEvent* a, const AnimEvent* b) { return a->time < b->time; });
+    const unsigned entered = generation;
+    // Copies: a callback may swap the controller these strings live in.
+    std::vector<std::string> names;
+    for (const AnimEvent* e : due) names.push_back(e->name);
+    const std::string stateName = state.name;
+    for (const std::string& name : names) {
+        if (onEvent) onEvent(name, stateName);
+        if (generation != entered) return false;
+    }
+    return true;
+}
+
+void Animator::Advance(float dt) {
+    if (controller == nullptr || current.empty()) return;
+    float t = dt * speed;
+    if (!(t > 0.0f)) t = 0.0f;
+
+    TakeTransition();
+
+    for (int pass = 0; pass < MaxPassesPerAdvance; ++pass) {
+        const AnimState* state = controller->FindState(current);
+        if (state == nullptr) return;
+        const float length = state->length;
+        const float from = stateTime;
+        const float to = stateTime + t;
+
+        if (length <= 0.0f) {
+            // An instant: its events once as it starts, then straight on to the exit.
+            if (fresh && !FireEvents(*state, 0.0f, 0.0f)) return;
+            fresh = false;
+            if (!state->loop && !state->exitTo.empty() && controller->FindState(state->exitTo) != nullptr) {
+                Enter(state->exitTo);
+                continue;
+            }
+            return;
+        }
+
+        if (!FireEvents(*state, from, std::min(to, length))) return;
+        fresh = false;
+        if (to < length) {
+            stateTime = to;
+            return;
+        }
+        t = to - length;
+        if (state->loop) {
+            stateTime = 0.0f;
+            fresh = true;
+            continue;
+        }
+        if (!state->exitTo.empty() && controller->FindState(state->exitTo) != nullptr) {
+            Enter(state->exitTo);
+            continue;
+        }
+        stateTime = length;  // holds its last moment
+        return;
+    }
+    // Passes left over from a huge step: keep the phase, skip their events.
+    if (const AnimState* state = controller->FindState(current); state != nullptr && state->length > 0.0f) {
+        stateTime = std::fmod(stateTime + t, state->length);
+        fresh = false;
+    }
+}
+
+}  // namespace platform

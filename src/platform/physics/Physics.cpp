@@ -1,0 +1,349 @@
+#include "platform/physics/Physics.h"
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+// A collider or a body reduced to what the overlap tests need, in world space.
+struct WorldShape {
+    enum class Kind { Point, Sphere, Box } kind = Kind::Point;
+    Vector3 center;
+    float radius = 0.0f;
+    Vector3 half;       // box half extents along its axes
+    Quaternion rotation;
+};
+
+WorldShape ShapeOf(const Collider& c) {
+    WorldShape s;
+    s.center = c.WorldCenter();
+    if (c.shape == Collider::Shape::Sphere) {
+        s.kind = WorldShape::Kind::Sphere;
+        s.radius = c.WorldRadius();
+    } else {
+        s.kind = WorldShape::Kind::Box;
+        s.half = c.WorldHalfExtents();
+        s.rotation = c.WorldRotation();
+    }
+    return s;
+}
+
+// The shape a body is tested with: its node's own registered collider, else its point.
+WorldShape ShapeOf(const RigidBody& body) {
+    const Node& node = body.GetNode();
+    for (const auto& b : node.Behaviours()) {
+        auto* c = dynamic_cast<const Collider*>(b.get());
+        if (c != nullptr && c->IsRegistered()) return ShapeOf(*c);
+    }
+    WorldShape s;
+    s.center = node.Position();
+    return s;
+}
+
+float Component(Vector3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
+
+Vector3 Axis(Quaternion q, int i) {
+    return q * (i == 0 ? Vector3::Right() : (i == 1 ? Vector3::Up() : Vector3::Forward()));
+}
+
+// The point of the box nearest to p, in the box's own frame.
+Vector3 ToBoxLocal(const WorldShape& box, Vector3 p) { return box.rotation.Inverse() * (p - box.center); }
+
+bool PointInBox(const WorldShape& box, Vector3 p) {
+    Vector3 l = ToBoxLocal(box, p);
+    return std::abs(l.x) <= box.half.x && std::abs(l.y) <= box.half.y && std::abs(l.z) <= box.half.z;
+}
+
+bool SphereBox(const WorldShape& sphere, const WorldShape& box) {
+    Vector3 l = ToBoxLocal(box, sphere.center);
+    Vector3 nearest{std::clamp(l.x, -box.half.x, box.half.x), std::clamp(l.y, -box.half.y, box.half.y),
+                    std::clamp(l.z, -box.half.z, box.half.z)};
+    return (l - nearest).SqrMagnitude() <= sphere.radius * sphere.radius;
+}
+
+// Separating-axis test of two oriented boxes: the three face axes of each and the
+// nine cross products of their edges.
+bool BoxBox(const WorldShape& a, const WorldShape& b) {
+    Vector3 axesA[3] = {Axis(a.rotation, 0), Axis(a.rotation, 1), Axis(a.rotation, 2)};
+    Vector3 axesB[3] = {Axis(b.rotation, 0), Axis(b.rotation, 1), Axis(b.rotation, 2)};
+    Vector3 t = b.center - a.center;
+    auto separated = [&](Vector3 axis) {
+        if (axis.SqrMagnitude() < 1e-10f) return false;  // parallel edges: covered by the face axes
+        float ra = 0.0f, rb = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            ra += Component(a.half, i) * std::abs(Vector3::Dot(axesA[i], axis));
+            rb += Component(b.half, i) * std::abs(Vector3::Dot(axesB[i], axis));
+        }
+        return std::abs(Vector3::Dot(t, axis)) > ra + rb;
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (separated(axesA[i]) || separated(axesB[i])) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            if (separated(Vector3::Cross(axesA[i], axesB[j]))) return false;
+        }
+    }
+    return true;
+}
+
+bool Overlap(const WorldShape& a, const WorldShape& b) {
+    using K = WorldShape::Kind;
+    if (a.kind == K::Point && b.kind == K::Point) return false;
+    if (b.kind == K::Point) return Overlap(b, a);
+    switch (a.kind) {
+        case K::Point:
+            if (b.kind == K::Sphere) return (a.center - b.center).SqrMagnitude() <= b.radius * b.radius;
+            return PointInBox(b, a.center);
+        case K::Sphere:
+            if (b.kind == K::Sphere) {
+                float r = a.radius + b.radius;
+                return (a.center - b.center).SqrMagnitude() <= r * r;
+            }
+            return SphereBox(a, b);
+        case K::Box:
+            if (b.kind == K::Sphere) return SphereBox(b, a);
+            return BoxBox(a, b);
+    }
+    return false;
+}
+
+// Distance along a unit ray to the shape; 0 when the ray starts inside; <0 on a miss.
+float RayDistance(const WorldShape& s, Vector3 origin, Vector3 dir) {
+    if (s.kind == WorldShape::Kind::Sphere) {
+        Vector3 m = origin - s.center;
+        float b = Vector3::Dot(m, dir);
+        float c = m.SqrMagnitude() - s.radius * s.radius;
+        if (c <= 0.0f) return 0.0f;
+        if (b > 0.0f) return -1.0f;
+        float disc = b * b - c;
+        if (disc < 0.0f) return -1.0f;
+        return -b - std::sqrt(disc);
+    }
+    Vector3 o = ToBoxLocal(s, origin);
+    Vector3 d = s.rotation.Inverse() * dir;
+    float tMin = 0.0f;
+    float tMax = std::numeric_limits<float>::max();
+    for (int i = 0; i < 3; ++i) {
+        float oi = Component(o, i), di = Component(d, i), hi = Component(s.half, i);
+        if (std::abs(di) < 1e-8f) {
+            if (oi < -hi || oi > hi) return -1.0f;
+            continue;
+        }
+        float t1 = (-hi - oi) / di;
+        float t2 = (hi - oi) / di;
+        if (t1 > t2) std::swap(t1, t2);
+        tMin = std::max(tMin, t1);
+        tMax = std::min(tMax, t2);
+        if (tMin > tMax) return -1.0f;
+    }
+    return tMin;
+}
+
+// Sends one trigger event to the enabled behaviours of `to`. Callbacks may
+// change the scene, so the list is copied and both nodes are checked between calls.
+void Send(NodeRef to, NodeRef other, bool enter) {
+    Node* target = to.Get();
+    if (target == nullptr || target->Destroyed()) return;
+    std::vector<Behaviour*> list;
+    for (const auto& b : target->Behaviours()) list.push_back(b.get());
+    for (Behaviour* b : list) {
+        Node* t = to.Get();
+        Node* o = other.Get();
+        if (t == nullptr || o == nullptr || t->Destroyed()) return;
+        if (!b->Enabled()) continue;
+        if (enter) {
+            b->OnTriggerEnter(*o);
+        } else {
+            b->OnTriggerExit(*o);
+        }
+    }
+}
+
+// Membership by address only: a callback may have freed what a snapshot points to.
+template <typename T>
+bool Has(const std::vector<T*>& list, const T* item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+void SendBoth(NodeRef bodyNode, NodeRef triggerNode, bool enter) {
+    Send(triggerNode, bodyNode, enter);
+    Send(bodyNode, triggerNode, enter);
+}
+
+}  // namespace
+
+Physics::~Physics() {
+    for (Collider* c : colliders) c->physics = nullptr;
+    for (RigidBody* b : bodies) b->physics = nullptr;
+}
+
+void Physics::Register(Collider* collider) {
+    if (collider == nullptr || collider->physics == this) return;
+    colliders.push_back(collider);
+    collider->physics = this;
+}
+
+void Physics::Register(RigidBody* body) {
+    if (body == nullptr || body->physics == this) return;
+    bodies.push_back(body);
+    body->physics = this;
+}
+
+void Physics::Unregister(Collider* collider) {
+    if (collider == nullptr || collider->physics != this) return;
+    std::erase(colliders, collider);
+    collider->physics = nullptr;
+    QueueExitsWhere([collider](const Pair& p) { return p.trigger == collider; });
+}
+
+void Physics::Unregister(RigidBody* body) {
+    if (body == nullptr || body->physics != this) return;
+    std::erase(bodies, body);
+    body->physics = nullptr;
+    body->grounded = false;
+    QueueExitsWhere([body](const Pair& p) { return p.body == body; });
+}
+
+void Physics::QueueExitsWhere(const std::function<bool(const Pair&)>& match) {
+    for (auto it = overlapping.begin(); it != overlapping.end();) {
+        if (!match(*it)) {
+            ++it;
+            continue;
+        }
+        Node* bodyNode = &it->body->GetNode();
+        Node* triggerNode = &it->trigger->GetNode();
+        pendingExits.push_back({bodyNode, triggerNode, NodeRef(bodyNode), NodeRef(triggerNode)});
+        it = overlapping.erase(it);
+    }
+}
+
+void Physics::Forget(const Collider* collider) {
+    std::erase(colliders, collider);
+    std::erase_if(overlapping, [collider](const Pair& p) { return p.trigger == collider; });
+    const Node* node = &collider->GetNode();
+    std::erase_if(pendingExits, [node](const PendingExit& e) { return e.triggerNode == node; });
+}
+
+void Physics::Forget(const RigidBody* body) {
+    std::erase(bodies, body);
+    std::erase_if(overlapping, [body](const Pair& p) { return p.body == body; });
+    const Node* node = &body->GetNode();
+    std::erase_if(pendingExits, [node](const PendingExit& e) { return e.bodyNode == node; });
+}
+
+void Physics::DeliverExitsOf(const Node* node) { DeliverPendingExits(node); }
+
+void Physics::DeliverPendingExits(const Node* onlyFor) {
+    std::vector<PendingExit> due;
+    for (auto it = pendingExits.begin(); it != pendingExits.end();) {
+        if (onlyFor == nullptr || it->bodyNode == onlyFor || it->triggerNode == onlyFor) {
+            due.push_back(*it);
+            it = pendingExits.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const PendingExit& e : due) SendBoth(e.bodyRef, e.triggerRef, false);
+}
+
+bool Physics::IsOverlapping(const RigidBody* body, const Collider* trigger) const {
+    return std::any_of(overlapping.begin(), overlapping.end(),
+                       [&](const Pair& p) { return p.body == body && p.trigger == trigger; });
+}
+
+void Physics::MoveBody(RigidBody& body, float dt) {
+    Node& node = body.GetNode();
+    Vector3 position = node.Position();
+    if (body.useGravity) body.velocity.y -= gravity * dt;
+    Vector3 next = position + body.velocity * dt;
+    body.grounded = false;
+    if (body.velocity.y <= 0.0f) {
+        // Look for ground from a little above the feet down to where they end up,
+        // so a fast fall cannot pass through a thin top.
+        float feet = position.y - body.groundOffset;
+        Vector3 origin{next.x, feet + stepHeight, next.z};
+        float reach = stepHeight + (position.y - next.y) + 1e-4f;
+        RaycastHit hit;
+        if (Raycast(origin, Vector3::Down(), reach, groundLayer, hit)) {
+            next.y = hit.point.y + body.groundOffset;
+            body.velocity.y = 0.0f;
+            body.grounded = true;
+        }
+    }
+    if (!(next == position)) node.SetPosition(next);
+}
+
+void Physics::Step(float dt) {
+    // Bodies move first, so the overlaps below see where they are this frame.
+    std::vector<RigidBody*> bodySnapshot = bodies;
+    for (RigidBody* body : bodySnapshot) {
+        if (!Has(bodies, body) || body->isKinematic) continue;
+        MoveBody(*body, dt);
+    }
+
+    // Leaves owed by volumes and bodies that went inactive since the last step.
+    DeliverPendingExits(nullptr);
+
+    // Compare this step's overlaps with the reported ones. Callbacks may register,
+    // unregister or move things, so work from snapshots and re-check each pair.
+    std::vector<Collider*> triggerSnapshot;
+    for (Collider* c : colliders) {
+        if (c->isTrigger) triggerSnapshot.push_back(c);
+    }
+    bodySnapshot = bodies;
+
+    std::vector<Pair> exits;
+    std::vector<Pair> enters;
+    for (RigidBody* body : bodySnapshot) {
+        WorldShape bodyShape = ShapeOf(*body);
+        for (Collider* trigger : triggerSnapshot) {
+            if (&trigger->GetNode() == &body->GetNode()) continue;
+            bool now = Overlap(bodyShape, ShapeOf(*trigger));
+            bool before = IsOverlapping(body, trigger);
+            if (now && !before) enters.push_back({body, trigger});
+            if (!now && before) exits.push_back({body, trigger});
+        }
+    }
+
+    for (const Pair& p : exits) {
+        if (!IsOverlapping(p.body, p.trigger)) continue;  // already ended by a callback
+        std::erase_if(overlapping, [&](const Pair& o) { return o.body == p.body && o.trigger == p.trigger; });
+        SendBoth(NodeRef(&p.body->GetNode()), NodeRef(&p.trigger->GetNode()), false);
+    }
+    for (const Pair& p : enters) {
+        // A callback may have taken either side away meanwhile; then nothing is owed.
+        if (!Has(bodies, p.body) || !Has(colliders, p.trigger) || IsOverlapping(p.body, p.trigger)) continue;
+        overlapping.push_back(p);
+        SendBoth(NodeRef(&p.body->GetNode()), NodeRef(&p.trigger->GetNode()), true);
+    }
+}
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, const std::string& layer,
+                      RaycastHit& hit) const {
+    Vector3 dir = direction.Normalized();
+    if (dir.SqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return false;
+    bool found = false;
+    float best = maxDistance;
+    for (Collider* c : colliders) {
+        if (c->isTrigger || c->GetNode().Layer() != layer) continue;
+        float d = RayDistance(ShapeOf(*c), origin, dir);
+        if (d < 0.0f || d > best) continue;
+        if (found && d == best) continue;  // keep the first registered on a tie
+        best = d;
+        found = true;
+        hit.collider = c;
+        hit.distance = d;
+        hit.point = origin + dir * d;
+    }
+    return found;
+}
+
+}  // namespace platform

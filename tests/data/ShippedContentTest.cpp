@@ -1,0 +1,185 @@
+#include "data/ContentError.h"
+#include "data/GameContent.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+const std::string ContentDir = std::string(TAMERLANDS_SOURCE_DIR) + "/content";
+
+const GameContent& Shipped() {
+    static const GameContent content = GameContent::Load(ContentDir);
+    return content;
+}
+
+TEST(ShippedContent, EveryFileLoadsCleanly) {
+    ASSERT_NO_THROW(Shipped());
+    EXPECT_EQ(GameContent::DefaultDir(), ContentDir);
+}
+
+TEST(ShippedContent, TheCatalogueCoversEveryGroupWithEggsAndFishing) {
+    const auto& species = Shipped().catalogue.monsterDatas;
+    ASSERT_GE(species.size(), 60u);
+    EXPECT_EQ(species[0].owenByMap, GroupMap::GreenDelta);  // the starter
+    EXPECT_EQ(species[0].monsterType, MonsterType::Battle);
+
+    std::map<GroupMap, int> perGroup;
+    std::map<MonsterType, int> perType;
+    std::set<std::string> names;
+    for (const MonsterData& m : species) {
+        perGroup[m.owenByMap]++;
+        perType[m.monsterType]++;
+        EXPECT_TRUE(names.insert(m.GetName(false)).second) << m.GetName(false);
+        EXPECT_TRUE(names.insert(m.GetName(true)).second) << m.GetName(true);
+        for (bool evolve : {false, true}) {
+            EXPECT_GE(m.GetLook(evolve).size(), 5u) << m.GetName(evolve);  // a body, eyes and pupils at least
+        }
+    }
+    for (int g = static_cast<int>(GroupMap::GreenDelta); g <= static_cast<int>(GroupMap::Fishing); ++g) {
+        EXPECT_GE(perGroup[static_cast<GroupMap>(g)], 3) << "group " << g;
+    }
+    EXPECT_GE(perType[MonsterType::Egg], 6);
+    EXPECT_GE(perType[MonsterType::Fishing], 3);
+}
+
+int MinLevel(const TileMapData& land) {
+    int low = 1000;
+    for (const AreaData& a : land.areaDatas) low = std::min(low, *std::min_element(a.level->begin(), a.level->end()));
+    return low;
+}
+
+TEST(ShippedContent, MapsRiseLandByLandAndHoldTheirSideActivities) {
+    const GameContent& content = Shipped();
+    const auto& species = content.catalogue.monsterDatas;
+    ASSERT_GE(content.mapData.size(), 3u);
+    EXPECT_EQ(content.mapData[0].nameMap, "World 1");
+    EXPECT_EQ(content.mapData[1].nameMap, "World 2");
+    EXPECT_EQ(content.mapData[2].nameMap, "World 3");
+    for (const MapData& map : content.mapData) {
+        SCOPED_TRACE(map.nameMap);
+        const size_t lands = map.tileMapDatas.size();
+        EXPECT_GE(lands, 6u);
+        EXPECT_LE(lands, 10u);
+        int fishing = 0, eggs = 0, previousLevel = 0, previousPrice = 0;
+        for (size_t t = 0; t < lands; ++t) {
+            const TileMapData& land = map.tileMapDatas[t];
+            SCOPED_TRACE("land " + std::to_string(t));
+            ASSERT_FALSE(land.areaDatas.empty());
+            EXPECT_GE(MinLevel(land), previousLevel);
+            previousLevel = MinLevel(land);
+            for (const AreaData& a : land.areaDatas) {
+                for (int id : *a.idMonster) EXPECT_EQ(species.at(id).monsterType, MonsterType::Battle) << id;
+            }
+            if (land.hasFishing) {
+                ++fishing;
+                for (int id : *land.fishingData.idMonster) EXPECT_EQ(species.at(id).monsterType, MonsterType::Fishing);
+            }
+            if (land.hasEgg) {
+                ++eggs;
+                EXPECT_EQ(species.at(land.eggData.idMonster->front()).monsterType, MonsterType::Egg);
+            }
+            // Every land but the last opens the next one, each gate dearer than the one before.
+            if (t + 1 < lands) {
+                ASSERT_EQ(land.gateDatas.size(), 1u);
+                EXPECT_EQ(land.gateDatas[0].indexLandOpen, static_cast<int>(t) + 1);
+                EXPECT_GT(land.gateDatas[0].coinRequired, previousPrice);
+                previousPrice = land.gateDatas[0].coinRequired;
+            } else {
+                EXPECT_TRUE(land.gateDatas.empty());
+            }
+        }
+        EXPECT_GE(fishing, 1);
+        EXPECT_GE(eggs, 2);
+    }
+}
+
+TEST(ShippedContent, GameSettingsHoldTheSquadAndTheExperienceTable) {
+    const GameConfig& config = Shipped().config;
+    ASSERT_EQ(config.squadPetUse.size(), 5u);
+    EXPECT_EQ(config.squadPetUse[4].typeUnlock, MySquad::TypeUnlock::Video);
+    EXPECT_EQ(config.squadPetUse[2].typeUnlock, MySquad::TypeUnlock::Level);
+    EXPECT_GT(config.squadPetUse[2].price, 0);
+    EXPECT_GT(config.squadPetUse[3].requiredMonster, config.squadPetUse[2].requiredMonster);
+    const std::vector<int> table = {16,   32,   57,   93,   169,  223,  305,  410,  584,  701,  864,  1021, 1256,
+                                    1320, 1476, 1660, 1793, 1865, 2071, 2433, 2749, 2997, 3161, 3161, 3240};
+    EXPECT_EQ(config.expRequiredUpLevel, table);
+    EXPECT_FALSE(config.testMode);
+    for (const char* section : {"tutorial", "battle", "ads", "remoteConfig", "attribution"}) {
+        EXPECT_FALSE(config.Section(section).empty()) << section;
+    }
+    EXPECT_TRUE(config.Section("no such section").empty());
+}
+
+// --- a broken copy of the shipped content ---------------------------------------------
+
+class BrokenContent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("tamerlands-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::copy(ContentDir, dir, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Replaces the first occurrence of `from` in a content file.
+    void Break(const std::string& file, const std::string& from, const std::string& to) {
+        std::ifstream in(dir / file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string s = text.str();
+        size_t at = s.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        s.replace(at, from.size(), to);
+        std::ofstream(dir / file, std::ios::binary | std::ios::trunc) << s;
+    }
+
+    std::string LoadError() {
+        try {
+            GameContent::Load(dir.string());
+        } catch (const ContentError& e) {
+            return e.what();
+        }
+        return "(loaded)";
+    }
+
+    fs::path dir;
+};
+
+TEST_F(BrokenContent, ASpeciesZeroInAWorldTextNamesFileLineAndColumn) {
+    // Line 4 is Reed Banks, the second land; its first area's species cell starts at column 12.
+    Break("maps/World1.csv", "Reed Banks,3x4x5,", "Reed Banks,3x0x5,");
+    EXPECT_THAT(LoadError(), HasSubstr("maps/World1.csv:4:12: area 1 species (column 1): species number 0"));
+}
+
+TEST_F(BrokenContent, AMistypedCatalogueNumberNamesFileLineAndColumn) {
+    Break("catalogue/MonsterInfo.csv", "Mossnib,Mossmaw,36,", "Mossnib,Mossmaw,3b,");
+    EXPECT_THAT(LoadError(), HasSubstr("catalogue/MonsterInfo.csv:3:17: hp: \"3b\" is not a whole number"));
+}
+
+TEST_F(BrokenContent, JsonSyntaxNamesLineAndColumnAndFieldsNameTheirPath) {
+    Break("game.json", "\"testMode\": false,", "\"testMode\": false,,");
+    EXPECT_THAT(LoadError(), HasSubstr("game.json:10:21:"));
+    EXPECT_THAT(LoadError(), HasSubstr("JSON syntax error"));
+
+    Break("game.json", "\"testMode\": false,,", "\"testMode\": \"no\",");
+    EXPECT_THAT(LoadError(), HasSubstr("game.json: testMode: must be true or false"));
+
+    Break("catalogue/monsters.json", "\"color\": \"#6cc24a\"", "\"color\": \"#6cc24\"");
+    EXPECT_THAT(LoadError(), HasSubstr("monsters.json: species[0].stage1.look.parts[0].color"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,148 @@
+#include "data/SaveRecordCodec.h"
+
+#include "data/save/SaveSamples.h"
+#include "platform/nrbf/StreamBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace game;
+using platform::nrbf::BinaryArrayType;
+using platform::nrbf::BinaryType;
+using platform::nrbf::PrimitiveType;
+using platform::nrbf::RecordType;
+using tests::SameRecord;
+using S = tests::StreamBuilder;
+
+template <typename T>
+void ExpectRoundTrip(const T& record) {
+    SaveDecodeResult<T> result = SaveRecordCodec::Decode<T>(SaveRecordCodec::Encode(record));
+    ASSERT_EQ(result.status, SaveDecodeStatus::Ok) << result.message;
+    EXPECT_TRUE(SameRecord(*result.record, record)) << SaveRecordFields<T>::ClassName;
+}
+
+TEST(SaveRecordCodec, EveryRecordRoundTripsWithNullsEmptiesAndExtremes) {
+    ExpectRoundTrip(tests::SampleSquad());
+    ExpectRoundTrip(tests::SampleInfoPlayer());
+    ExpectRoundTrip(tests::SampleMonster());
+    ExpectRoundTrip(tests::SampleCollection());
+    ExpectRoundTrip(tests::SampleEgg());
+    ExpectRoundTrip(tests::SampleLandMap());
+    ExpectRoundTrip(tests::SampleArea());
+    ExpectRoundTrip(tests::SampleGate());
+    // Everything null: lists, the egg's table, the land map's gate lists.
+    ExpectRoundTrip(SaveSquad{});
+    ExpectRoundTrip(SaveDataCollection{});
+    ExpectRoundTrip(SaveEgg{});
+    ExpectRoundTrip(SaveLandMap{});
+    ExpectRoundTrip(AreaData{});
+    SaveLandMap holes;
+    holes.gateDatas = std::vector<NullableList<GateData>>(300);  // one run of 300 null lands
+    ExpectRoundTrip(holes);
+}
+
+TEST(SaveRecordCodec, WritesTheSquadFileByteForByte) {
+    // The layout the runtime's own formatter gives this record; a change here
+    // changes every player's files.
+    S expected;
+    expected.Header().Library(2, "Tamerlands.Saves");
+    expected.Class(1, "SaveSquad",
+                   {S::PrimArray("idMonster", PrimitiveType::Int32), S::PrimArray("unlock", PrimitiveType::Boolean)});
+    expected.Ref(3).Ref(4).Int32Array(3, {0, -1}).BoolArray(4, {true, true}).End();
+    EXPECT_EQ(SaveRecordCodec::Encode(SaveSquad{std::vector<int>{0, -1}, std::vector<bool>{true, true}}),
+              expected.Bytes());
+}
+
+TEST(SaveRecordCodec, AFileOfAnOlderLayoutKeepsDefaultsForWhatItLacks) {
+    // A collection written before hit points were kept, with a member since dropped.
+    S s;
+    s.Header().Library();
+    s.Class(1, "SaveDataCollection", {S::PrimArray("unlock", PrimitiveType::Boolean), S::Prim("legacy", PrimitiveType::Int32),
+                                      S::PrimArray("levelMonster", PrimitiveType::Int32)});
+    s.Ref(3).Int32(99).Ref(4).BoolArray(3, {true, false}).Int32Array(4, {2, 3}).End();
+    SaveDecodeResult<SaveDataCollection> result = SaveRecordCodec::Decode<SaveDataCollection>(s.Bytes());
+    ASSERT_EQ(result.status, SaveDecodeStatus::Ok) << result.message;
+    EXPECT_EQ(result.record->unlock, (std::vector<bool>{true, false}));
+    EXPECT_EQ(result.record->levelMonster, (std::vector<int>{2, 3}));
+    EXPECT_FALSE(result.record->hpCurrent.has_value());
+    EXPECT_FALSE(result.record->rareUp.has_value());
+}
+
+// A land map whose second land holds one gate list built by `gates`.
+std::string LandMapWithGates(const std::function<void(S&)>& gates) {
+    S s;
+    s.Header().Library();
+    s.Class(1, "SaveLandMap", {S::Prim("locationCanGo", PrimitiveType::Boolean), S::Cls("gateDatas", "GateData[][]")});
+    s.Byte(1).Ref(3);
+    s.ClassArray(3, 2, "GateData[]", BinaryArrayType::Jagged).Null().Ref(4);
+    gates(s);
+    s.End();
+    return s.Bytes();
+}
+
+TEST(SaveRecordCodec, SaysWhereARecordDoesNotFit) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"member of another type", LandMapWithGates([](S& s) {
+             s.ClassArray(4, 1, "GateData").Ref(5);
+             s.Class(5, "GateData", {S::Prim("indexLandOpen", PrimitiveType::Int32), S::Prim("coinCurrent", PrimitiveType::Boolean)});
+             s.Int32(1).Byte(1);
+         }),
+         "SaveLandMap.gateDatas[1][0].coinCurrent: expected Int32 value, found Boolean value"},
+        {"null gate in a list", LandMapWithGates([](S& s) {
+             s.ClassArray(4, 2, "GateData").Ref(5).Null();
+             s.Class(5, "GateData", {S::Prim("indexLandOpen", PrimitiveType::Int32)}).Int32(1);
+         }),
+         "SaveLandMap.gateDatas[1][1]: null where a GateData is needed"},
+        {"foreign class in a list", LandMapWithGates([](S& s) {
+             s.ClassArray(4, 1, "GateData").Ref(5);
+             s.Class(5, "System.Object", {});
+         }),
+         "SaveLandMap.gateDatas[1][0]: expected class GateData, found class System.Object"},
+        {"list where an array of lists belongs", LandMapWithGates([](S& s) { s.Int32Array(4, {1}); }),
+         "SaveLandMap.gateDatas[1]: expected one-dimensional array of records, found array of Int32"},
+    };
+    for (const auto& c : cases) {
+        SaveDecodeResult<SaveLandMap> result = SaveRecordCodec::Decode<SaveLandMap>(c.bytes);
+        EXPECT_EQ(result.status, SaveDecodeStatus::Damaged) << c.name;
+        EXPECT_EQ(result.message, c.message) << c.name;
+    }
+
+    S s;
+    s.Header().Library().Class(1, "SaveEgg", {S::Cls("areaData", "AreaData")}).Ref(2).End();
+    EXPECT_NE(SaveRecordCodec::Decode<SaveEgg>(s.Bytes()).message.find("object 2, which the stream never defines"),
+              std::string::npos);
+}
+
+TEST(SaveRecordCodec, TellsAnotherRecordFromADamagedOne) {
+    SaveDecodeResult<SaveEgg> other = SaveRecordCodec::Decode<SaveEgg>(SaveRecordCodec::Encode(tests::SampleSquad()));
+    EXPECT_EQ(other.status, SaveDecodeStatus::OtherRecord);
+    EXPECT_EQ(other.message, "holds class SaveSquad, not SaveEgg");
+
+    S array;
+    array.Header().Library().Int32Array(1, {1, 2}).End();
+    EXPECT_EQ(SaveRecordCodec::Decode<SaveSquad>(array.Bytes()).status, SaveDecodeStatus::OtherRecord);
+
+    SaveDecodeResult<SaveSquad> garbage = SaveRecordCodec::Decode<SaveSquad>("not a save file");
+    EXPECT_EQ(garbage.status, SaveDecodeStatus::Damaged);
+    EXPECT_NE(garbage.message.find("not an MS-NRBF stream"), std::string::npos);
+}
+
+TEST(SaveRecordCodec, TheLibraryNameIsASetting) {
+    SaveRecordCodec::SetLibraryName("Mod.Saves");
+    std::string bytes = SaveRecordCodec::Encode(tests::SampleGate());
+    SaveRecordCodec::SetLibraryName("Tamerlands.Saves");
+    EXPECT_NE(bytes.find("Mod.Saves"), std::string::npos);
+    EXPECT_EQ(bytes.find("Tamerlands"), std::string::npos);
+    // Files of any library load: the class name is what identifies a record.
+    EXPECT_EQ(SaveRecordCodec::Decode<GateData>(bytes).status, SaveDecodeStatus::Ok);
+}
+
+}  // namespace

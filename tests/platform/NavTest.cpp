@@ -1,0 +1,327 @@
+#include "SceneTestSupport.h"
+
+#include "platform/log/LogCapture.h"
+#include "platform/math/Mathf.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/nav/NavWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+constexpr float Dt = 1.0f / 60.0f;
+
+// Two 10 x 10 lands (tops at 0) ten units apart, joined by a bridge 2 wide.
+NavGeometry TwoLandsAndABridge() {
+    NavGeometry g;
+    g.AddBoxTop({0, -0.5f, 0}, {10, 1, 10});
+    g.AddBoxTop({20, -0.5f, 0}, {10, 1, 10});
+    g.AddBoxTop({10, -0.5f, 0}, {10.4f, 1, 2});
+    return g;
+}
+
+float Yaw(const Node& node) {
+    Vector3 f = node.Forward();
+    return std::atan2(f.x, f.z) * Mathf::Rad2Deg;
+}
+
+// The world lives longer than the scene, as in the game.
+struct NavFixture : ::testing::Test {
+    NavWorld nav;
+    Scene scene;
+
+    NavFixture() { scene.SetFacility(&nav); }
+
+    void Frame() {
+        testsupport::Frame(scene, Dt);
+        nav.Update(scene.GetClock().DeltaTime());
+    }
+
+    NavAgent& Agent(Vector3 at, float stopping = 0.0f) {
+        Node* node = scene.CreateNode("walker");
+        node->SetPosition(at);
+        auto& agent = node->AddComponent<NavAgent>();
+        agent.radius = 0.2f;
+        agent.speed = 4.0f;
+        agent.acceleration = 20.0f;
+        agent.angularSpeed = 1800.0f;
+        agent.stoppingDistance = stopping;
+        return agent;
+    }
+
+    // Frames until the agent has arrived (or the time is up); seconds taken.
+    float WalkUntilArrived(NavAgent& agent, float limit = 20.0f) {
+        float t = 0.0f;
+        while (!agent.HasArrived() && t < limit) {
+            Frame();
+            t += Dt;
+        }
+        return t;
+    }
+};
+
+TEST_F(NavFixture, AnAgentCrossesTheBridgeAndStopsAtItsStoppingDistance) {
+    ASSERT_TRUE(nav.Build(TwoLandsAndABridge()));
+    EXPECT_GT(nav.PolygonCount(), 0);
+    NavAgent& agent = Agent({-3, 0, 2}, 1.5f);
+    const Vector3 target{23, 0, 3};
+    ASSERT_TRUE(agent.SetDestination(target));
+
+    float widestOnBridge = 0.0f;
+    float t = 0.0f;
+    while (!agent.HasArrived() && t < 20.0f) {
+        Frame();
+        t += Dt;
+        Vector3 p = agent.GetNode().Position();
+        if (p.x > 6.0f && p.x < 14.0f) widestOnBridge = std::max(widestOnBridge, std::abs(p.z));
+        // Whoever walks faces where it goes.
+        if (agent.Velocity().Magnitude() > 1.0f) {
+            float moving = std::atan2(agent.Velocity().x, agent.Velocity().z) * Mathf::Rad2Deg;
+            EXPECT_NEAR(Mathf::DeltaAngle(Yaw(agent.GetNode()), moving), 0.0f, 1.0f);
+        }
+    }
+    ASSERT_TRUE(agent.HasArrived()) << "still " << agent.RemainingDistance() << " to go";
+    EXPECT_LT(widestOnBridge, 1.0f);  // it used the bridge, not the air beside it
+    EXPECT_LT(t, 10.0f);
+
+    // Stopped at the stopping distance, not short of it and not slid on past it.
+    Vector3 stop = agent.GetNode().Position();
+    float left = Vector3::Distance(stop, target);
+    EXPECT_LE(left, 1.5f + 0.01f);
+    EXPECT_GT(left, 1.5f - agent.speed * Dt - 0.01f);
+    EXPECT_NEAR(stop.y, 0.0f, 0.02f);
+    EXPECT_EQ(agent.Velocity(), Vector3{});
+
+    // A pet sets its destination every frame; within reach it must not creep on.
+    for (int i = 0; i < 60; ++i) {
+        ASSERT_TRUE(agent.SetDestination(target));
+        Frame();
+    }
+    EXPECT_LT(Vector3::Distance(agent.GetNode().Position(), stop), 1e-3f);
+
+    // The target walks away: the agent follows again.
+    ASSERT_TRUE(agent.SetDestination({15, 0, 0}));
+    EXPECT_FALSE(agent.HasArrived());
+    WalkUntilArrived(agent);
+    EXPECT_TRUE(agent.HasArrived());
+    EXPECT_NEAR(Vector3::Distance(agent.GetNode().Position(), {15, 0, 0}), 1.5f, 0.1f);
+}
+
+TEST_F(NavFixture, WithoutAStoppingDistanceAnAgentReachesTheTarget) {
+    ASSERT_TRUE(nav.Build(TwoLandsAndABridge()));
+    NavAgent& agent = Agent({0, 0, 0});
+    ASSERT_TRUE(agent.SetDestination({3, 0, 3}));
+    WalkUntilArrived(agent);
+    ASSERT_TRUE(agent.HasArrived());
+    EXPECT_LT(Vector3::Distance(agent.GetNode().Position(), {3, 0, 3}), 0.06f);
+}
+
+TEST_F(NavFixture, ATurnIsLimitedByAngularSpeed) {
+    ASSERT_TRUE(nav.Build(TwoLandsAndABridge()));
+    NavAgent& agent = Agent({0, 0, 0});
+    agent.angularSpeed = 90.0f;
+    agent.GetNode().SetRotation(Quaternion::Euler(0, -90, 0));  // facing -x
+    agent.SetDestination({4, 0, 0});                              // walking +x
+    for (int i = 0; i < 20; ++i) Frame();
+    float turned = std::abs(Mathf::DeltaAngle(-90.0f, Yaw(agent.GetNode())));
+    EXPECT_GT(turned, 5.0f);
+    EXPECT_LE(turned, 90.0f * 20 * Dt + 0.5f);
+}
+
+TEST_F(NavFixture, SamplePositionSnapsToTheMeshAndFailsFarAway) {
+    Vector3 out;
+    EXPECT_FALSE(nav.SamplePosition({0, 0, 0}, 5.0f, out));  // no mesh yet
+    ASSERT_TRUE(nav.Build(TwoLandsAndABridge()));
+
+    struct Case {
+        const char* name;
+        Vector3 at;
+        float within;
+        bool found;
+    };
+    const Case cases[] = {
+        {"above a land", {2, 1.5f, 2}, 2.0f, true},
+        {"on a land", {-2, 0, 3}, 0.5f, true},
+        {"high over a land", {2, 30, 2}, 3.0f, false},
+        {"beside the bridge, close", {10, 0, 3}, 1.0f, false},
+        {"beside the bridge, searching wider", {10, 0, 3}, 3.0f, true},
+        {"far away", {200, 0, 200}, 10.0f, false},
+        {"a negative distance", {0, 0, 0}, -1.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vector3 hit{-99, -99, -99};
+        ASSERT_EQ(nav.SamplePosition(c.at, c.within, hit), c.found);
+        if (!c.found) continue;
+        EXPECT_NEAR(hit.y, 0.0f, 0.02f);
+        EXPECT_LE(Vector3::Distance(hit, c.at), c.within);
+        // The answer is a walkable point: sampling it again finds itself.
+        Vector3 again;
+        ASSERT_TRUE(nav.SamplePosition(hit, 0.1f, again));
+        EXPECT_LT(Vector3::Distance(again, hit), 0.11f);
+    }
+    Vector3 onBridge;
+    ASSERT_TRUE(nav.SamplePosition({10, 0, 3}, 3.0f, onBridge));
+    EXPECT_LT(std::abs(onBridge.z), 1.0f);
+}
+
+TEST_F(NavFixture, WarpPlacesTheAgentAtRestAndDropsItsPath) {
+    ASSERT_TRUE(nav.Build(TwoLandsAndABridge()));
+    NavAgent& agent = Agent({-3, 0, 0});
+    agent.SetDestination({23, 0, 0});
+    for (int i = 0; i < 30; ++i) Frame();
+    ASSERT_GT(agent.Velocity().Magnitude(), 1.0f);
+
+    ASSERT_TRUE(agent.Warp({20, 0.7f, -3}));
+    EXPECT_FALSE(agent.HasPath());
+    EXPECT_EQ(agent.Velocity(), Vector3{});
+    Vector3 placed = agent.GetNode().Position();
+    EXPECT_NEAR(placed.x, 20.0f, 1e-3f);
+    EXPECT_NEAR(placed.z, -3.0f, 1e-3f);
+    EXPECT_NEAR(placed.y, 0.0f, 0.02f);
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_LT(Vector3::Distance(agent.GetNode().Position(), placed), 1e-3f);  // no leftover speed
+
+    // Nowhere walkable: refused, and the agent stays where it was.
+    LogCapture log;
+    EXPECT_FALSE(agent.Warp({100, 0, 100}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "walker"));
+    for (int i = 0; i < 5; ++i) Frame();
+    ASSERT_TRUE(agent.Warp({0, 0, 0}));
+    ASSERT_TRUE(agent.SetDestination({2, 0, 0}));
+    WalkUntilArrived(agent);
+    EXPECT_TRUE(agent.HasArrived());
+}
+
+TEST_F(NavFixture, MovingTheNodeFromCodePlacesTheAgentThereAndKeepsItsWay) {
+    ASSERT_TRUE(nav.Build(TwoLandsAndABridge()));
+    NavAgent& agent = Agent({-3, 0, 0});
+    agent.SetDestination({3, 0, 0});
+    for (int i = 0; i < 10; ++i) Frame();
+    agent.GetNode().SetPosition({20, 0, 0});  // a map change, a pool handing it out
+    Frame();
+    EXPECT_GT(agent.GetNode().Position().x, 15.0f);
+    WalkUntilArrived(agent);
+    EXPECT_TRUE(agent.HasArrived());
+    EXPECT_LT(Vector3::Distance(agent.GetNode().Position(), {3, 0, 0}), 0.06f);
+}
+
+TEST_F(NavFixture, AStoppedAgentStandsAndResumesItsWay) {
+    ASSERT_TRUE(nav.Build(TwoLandsAndABridge()));
+    NavAgent& agent = Agent({-3, 0, 0});
+    agent.SetDestination({3, 0, 0});
+    for (int i = 0; i < 20; ++i) Frame();
+    agent.SetStopped(true);
+    Vector3 held = agent.GetNode().Position();
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_LT(Vector3::Distance(agent.GetNode().Position(), held), 1e-3f);
+    EXPECT_TRUE(agent.HasPath());
+    agent.SetStopped(false);
+    WalkUntilArrived(agent);
+    EXPECT_TRUE(agent.HasArrived());
+}
+
+TEST_F(NavFixture, AgentsJoinWhenTheMeshIsBuiltAndAgainWhenItIsRebuilt) {
+    NavAgent& agent = Agent({1, 0, 1});
+    Frame();
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    {
+        LogCapture log;
+        EXPECT_FALSE(agent.SetDestination({2, 0, 2}));
+        EXPECT_FALSE(agent.SetDestination({2, 0, 2}));
+        EXPECT_EQ(log.Count(LogLevel::Warning, "walker"), 1);  // said once, not every frame
+    }
+    ASSERT_TRUE(nav.Build(TwoLandsAndABridge()));
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    EXPECT_EQ(nav.AgentCount(), 1);
+
+    // A new map: the agent is re-added where it stands and walks on it.
+    NavGeometry other;
+    other.AddBoxTop({0, -0.5f, 0}, {6, 1, 6});
+    ASSERT_TRUE(nav.Build(other));
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    ASSERT_TRUE(agent.SetDestination({-2, 0, -2}));
+    WalkUntilArrived(agent);
+    EXPECT_TRUE(agent.HasArrived());
+
+    // Disabling takes it out of the crowd; enabling brings it back.
+    agent.SetEnabled(false);
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_EQ(nav.AgentCount(), 0);
+    agent.SetEnabled(true);
+    Frame();
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    scene.Destroy(&agent.GetNode());
+    Frame();
+    EXPECT_EQ(nav.AgentCount(), 0);
+}
+
+TEST_F(NavFixture, BadGeometryIsRefusedWithAMessage) {
+    ASSERT_TRUE(nav.Build(TwoLandsAndABridge()));
+    struct Case {
+        const char* name;
+        NavGeometry geometry;
+        const char* message;
+    };
+    NavGeometry badIndex;
+    badIndex.vertices = {0, 0, 0, 1, 0, 0, 0, 0, 1};
+    badIndex.triangles = {0, 1, 7};
+    NavGeometry ragged;
+    ragged.vertices = {0, 0, 0, 1, 0};
+    ragged.triangles = {0, 1, 2};
+    NavGeometry narrow;
+    narrow.AddBoxTop({0, 0, 0}, {0.3f, 1, 0.3f});
+    const Case cases[] = {
+        {"empty", NavGeometry{}, "no walkable geometry"},
+        {"index out of range", badIndex, "outside"},
+        {"ragged vertex array", ragged, "whole triangles"},
+        {"too narrow to stand on", narrow, "nothing walkable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_FALSE(nav.Build(c.geometry));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.message));
+        EXPECT_FALSE(nav.HasMesh());  // no stale mesh of the last map
+    }
+}
+
+TEST_F(NavFixture, TrianglesWoundEitherWayAreWalkable) {
+    NavGeometry g;
+    g.vertices = {-3, 0, -3, 3, 0, -3, 3, 0, 3, -3, 0, 3};
+    g.triangles = {0, 1, 2, 0, 2, 3};  // facing down as Recast counts it
+    ASSERT_TRUE(nav.Build(g));
+    Vector3 out;
+    EXPECT_TRUE(nav.SamplePosition({0, 0, 0}, 0.5f, out));
+}
+
+TEST_F(NavFixture, ACrowdClosingOnOneOpponentAllGetWithinReach) {
+    // A battle: eight monsters round a pet walk at it from all sides; the first
+    // to get there must not keep the others from their reach.
+    ASSERT_TRUE(nav.Build(TwoLandsAndABridge()));
+    const Vector3 opponent{20, 0, 0};
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < 8; ++i) {
+        float angle = i * 0.785f + 0.3f * (i % 3);
+        float distance = 3.0f + (i % 2) * 1.2f;
+        NavAgent& a = Agent(opponent + Vector3{std::cos(angle), 0, std::sin(angle)} * distance, 1.2f);
+        a.avoidanceQuality = NavAgent::MediumQuality;
+        agents.push_back(&a);
+    }
+    for (int f = 0; f < 60 * 30; ++f) {
+        for (NavAgent* a : agents) a->SetDestination(opponent);  // as monsters do every frame
+        Frame();
+        if (std::all_of(agents.begin(), agents.end(), [](NavAgent* a) { return a->HasArrived(); })) break;
+    }
+    for (NavAgent* a : agents) {
+        EXPECT_TRUE(a->HasArrived()) << a->RemainingDistance();
+        EXPECT_LE(Vector3::Distance(a->GetNode().Position(), opponent), 1.2f + 0.01f);
+    }
+}
+
+}  // namespace
