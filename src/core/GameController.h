@@ -2,6 +2,7 @@
 
 #include "core/GameEvent.h"
 #include "core/GameState.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/pool/Template.h"
 #include "platform/scene/AsyncOperation.h"
@@ -15,6 +16,7 @@
 namespace platform {
 class Camera;
 class Node;
+class Pool;
 }  // namespace platform
 
 namespace game {
@@ -116,6 +118,8 @@ private:
     void SetJoystick(bool active);
     const platform::Template& PetTemplate(int idMonster, bool evolve);
     void BuildEffectTemplates();
+    void SpawnEffect(platform::Pool* pool, const platform::Template& effect, platform::Vector3 pos,
+                     platform::Quaternion rotation, float seconds);
 
     bool _isRateUpCoin = false;
     bool _isCounter = false;

@@ -15,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/pool/Pool.h"
@@ -149,13 +150,10 @@ platform::Routine PlayerController::MagicTelePlay(std::function<void()> wait) {
     if (AudioManager::instance != nullptr) AudioManager::instance->PlayOther(NameSound::Tele);
     if (magicTele != nullptr && main != nullptr) {
         magicTele->SetPosition(main->Position());
-        // The flash plays once: shown now, gone after its second.
-        magicTele->SetActive(false);
-        magicTele->SetActive(true);
-        platform::NodeRef flash(magicTele);
-        GetScene().GetTweens().DelayedCall(1.0f, [flash] {
-            if (flash) flash->SetActive(false);
-        });
+        if (auto* flash = magicTele->GetComponentInChildren<platform::ParticleSystem>()) {
+            flash->Stop(true);
+            flash->Play();
+        }
     }
     co_await platform::Wait(0.1f);
     if (wait) wait();

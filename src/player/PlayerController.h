@@ -42,7 +42,7 @@ public:
     platform::RigidBody* rd = nullptr;
     platform::Node* main = nullptr;
     platform::Node* checkGround = nullptr;   // the point below which the ground is probed
-    platform::Node* magicTele = nullptr;     // the teleport flash
+    platform::Node* magicTele = nullptr;     // the teleport flash (a particle effect)
     bool _hasBycicle = false;
     std::vector<platform::Node*> xeDap;      // the bicycle models on the hero
     const platform::AnimatorController* animDapXe = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "player/HeroBuilder.h"
@@ -243,7 +244,9 @@ TEST_F(PlayerInGame, TeleportOutAndArrival) {
     EXPECT_TRUE(hero.main->ActiveSelf());
     Seconds(0.15f);
     EXPECT_FALSE(hero.main->ActiveSelf()) << "he vanishes after the flash";
-    EXPECT_TRUE(hero.magicTele->ActiveSelf());
+    auto* flash = hero.magicTele->GetComponent<platform::ParticleSystem>();
+    EXPECT_TRUE(flash->IsAlive());
+    EXPECT_EQ(hero.magicTele->Position(), hero.main->Position()) << "the flash is where he stood";
     EXPECT_TRUE(hero.IsRunning(tele));
     Seconds(0.4f);
     EXPECT_FALSE(hero.IsRunning(tele));
@@ -254,8 +257,8 @@ TEST_F(PlayerInGame, TeleportOutAndArrival) {
     EXPECT_EQ(hero.playerStatus, PlayerStatus::FreeTime);
     EXPECT_EQ(Gc().gameState, game::GameState::None);
     EXPECT_TRUE(hero.rd->useGravity);
-    Seconds(1.0f);
-    EXPECT_FALSE(hero.magicTele->ActiveSelf()) << "the flash plays once";
+    Seconds(1.5f);
+    EXPECT_FALSE(flash->IsAlive()) << "the flash plays once";
 }
 
 }  // namespace
