@@ -10,6 +10,9 @@
 #include "platform/files/Files.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
 #include "player/CameraFollow.h"
 #include "player/HeroBuilder.h"
 #include "player/PlayerController.h"
@@ -80,7 +83,14 @@ void Game::BuildGameScene() {
     ui.loadScene->imgDark->SetActive(false);
     auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
     popups.treasure = &scene.CreateNode("PopTreasure", &popups.GetNode())->AddComponent<PopTreasure>();
+    // The on-screen stick lives on the interface's canvas, so switching its object
+    // off with the game state also takes it off the screen and lets go of a drag.
+    canvas->AddComponent<platform::ui::Canvas>();
     platform::Node* stick = scene.CreateNode("JoyStick", canvas);
+    auto& zone = stick->AddComponent<platform::ui::RectTransform>();
+    zone.SetAnchors({0, 0}, {1, 0.55f});
+    zone.sizeDelta = {0, 0};
+    stick->AddComponent<platform::ui::Joystick>();
     hero.etcJoystick = &stick->AddComponent<VirtualJoystick>();
     ui.joyStick = stick;
 
