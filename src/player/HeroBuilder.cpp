@@ -10,6 +10,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "player/PlayerController.h"
+#include "world/FootStep.h"
 
 namespace game {
 
@@ -108,6 +109,7 @@ PlayerController& HeroBuilder::Build(platform::Scene& scene, platform::Node* par
     platform::Collider::AddSphere(*body, 0.4f, false, {0.0f, 0.8f, 0.0f});
     auto& animator = body->AddComponent<platform::Animator>();
     animator.SetController(&OnFoot());
+    body->AddComponent<FootStep>();
 
     platform::Node* look = scene.CreateNode("Model", body);
     look->AddComponent<platform::Model>().parts = PersonLook();
