@@ -67,9 +67,10 @@ void PlayerCombat::SetSpeedPet(float speed) {
 }
 
 void PlayerCombat::Update(float /*dt*/) {
-    // Copy: a pet's step may end its life and change the list.
-    std::vector<MonsterControl*> alive = petsAlive;
-    for (auto* pet : alive) {
+    // A copy, kept between frames so the tick allocates nothing: a pet's step may
+    // end its life and change the list.
+    ticking.assign(petsAlive.begin(), petsAlive.end());
+    for (auto* pet : ticking) {
         if (pet->GetNode().ActiveInHierarchy()) pet->UpdateLoop();
     }
 }

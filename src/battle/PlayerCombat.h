@@ -40,6 +40,7 @@ private:
     void OnPetSpawn(Pet* pet);
 
     std::vector<MonsterControl*> petsAlive;
+    std::vector<MonsterControl*> ticking;
     GameEvent<Pet*>::Subscription petSpawnSubscription;
 };
 
