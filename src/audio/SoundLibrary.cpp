@@ -274,7 +274,7 @@ const std::vector<int> Pentatonic = {0, 2, 4, 7, 9};
 const std::vector<int> Dorian = {0, 2, 3, 5, 7, 9, 10};
 
 Track Map1() {  // meadows: bright C major, walking pace
-    return {"Map1", 100, 8, {{60, false}, {57, true}, {65, false}, {67, false}},
+    return {"MusicWorld1", 100, 8, {{60, false}, {57, true}, {65, false}, {67, false}},
             Tune(72, Pentatonic,
                  {0, 2, 4, 2, 3, -100, 2, 1, 0, 1, 2, 4, 5, -100, 4, -100, 3, 2, 1, 2, 0, -100, 1, -100,
                   2, 3, 4, 5, 4, 2, 1, -100, 0, 2, 4, 2, 3, -100, 2, 1, 0, 1, 2, 1, 0, -100, -100, -100,
@@ -284,7 +284,7 @@ Track Map1() {  // meadows: bright C major, walking pace
 }
 
 Track Map2() {  // the woods: D dorian, slower and a little mysterious
-    return {"Map2", 84, 8, {{62, true}, {60, false}, {58, false}, {60, false}},
+    return {"MusicWorld2", 84, 8, {{62, true}, {60, false}, {58, false}, {60, false}},
             Tune(74, Dorian,
                  {0, -100, 2, 4, 3, -100, 2, -100, 1, -100, 0, 1, 2, -100, -100, -100,
                   4, -100, 5, 4, 3, -100, 2, 1, 0, -100, 1, -100, -1, -100, -100, -100},
@@ -293,7 +293,7 @@ Track Map2() {  // the woods: D dorian, slower and a little mysterious
 }
 
 Track Map3() {  // the high lands: G major, lively plucks
-    return {"Map3", 112, 8, {{67, false}, {64, true}, {60, false}, {62, false}},
+    return {"MusicWorld3", 112, 8, {{67, false}, {64, true}, {60, false}, {62, false}},
             Tune(79, Major,
                  {0, 2, 4, 7, 6, 4, 5, 4, 2, -100, 4, 2, 1, -100, 0, -100, 2, 4, 5, 7, 9, 7, 5, 4,
                   3, -100, 4, 3, 2, -100, 1, -100, 0, 2, 4, 7, 6, 4, 5, 4, 2, 4, 5, 4, 2, 1, 0, -100,
@@ -314,7 +314,7 @@ const std::vector<std::string>& SoundLibrary::EffectNames() {
 }
 
 const std::vector<std::string>& SoundLibrary::MusicNames() {
-    static const std::vector<std::string> names = {"ocean", "Map1", "Map2", "Map3"};
+    static const std::vector<std::string> names = {"ocean", "MusicWorld1", "MusicWorld2", "MusicWorld3"};
     return names;
 }
 

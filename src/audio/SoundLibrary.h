@@ -13,7 +13,8 @@ namespace game {
 
 // The game's sounds, synthesised at start: one clip per sound name the game asks
 // for (the effect names, "Click" for the button click), and the music — "ocean"
-// and one gentle loop per map named after the map's scene, "Map1", "Map2", "Map3".
+// and one gentle loop per map, "MusicWorld1", "MusicWorld2", "MusicWorld3" (the names
+// the map scenes ask for).
 // The composition root calls AddAll once; desktop and headless get the same clips.
 class SoundLibrary {
 public:

@@ -20,7 +20,7 @@ if(TARGET tamerlands)
     add_test(NAME Desktop.ScreenshotUnderXvfb
       COMMAND sh -c "rm -rf '${shot_dir}' && mkdir -p '${shot_dir}' && \
 LIBGL_ALWAYS_SOFTWARE=1 '${XVFB_RUN}' -a -s '-screen 0 540x960x24' \
-'$<TARGET_FILE:tamerlands>' --data-dir '${shot_dir}/data' --mute --screenshot '${shot_dir}/shot.png' --frames 60 && \
+'$<TARGET_FILE:tamerlands>' --data-dir '${shot_dir}/data' --mute --screenshot '${shot_dir}/shot.png' --frames 300 && \
 '$<TARGET_FILE:check_screenshot>' '${shot_dir}/shot.png' 540 960 16")
     set_tests_properties(Desktop.ScreenshotUnderXvfb PROPERTIES TIMEOUT 120)
   else()

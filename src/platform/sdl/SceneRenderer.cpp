@@ -69,8 +69,8 @@ void main() {
     vec3 toCamera = uCamera - vWorld;
     if (dot(n, toCamera) < 0.0) n = -n;
     float sun = max(dot(n, uLight), 0.0);
-    vec3 ambient = mix(vec3(0.36, 0.34, 0.33), vec3(0.56, 0.6, 0.68), n.y * 0.5 + 0.5);
-    vec3 lit = vColor.rgb * (ambient + vec3(0.78, 0.74, 0.66) * sun);
+    vec3 ambient = mix(vec3(0.33, 0.31, 0.31), vec3(0.5, 0.54, 0.62), n.y * 0.5 + 0.5);
+    vec3 lit = vColor.rgb * (ambient + vec3(0.7, 0.66, 0.58) * sun);
     float fog = clamp((length(toCamera) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
     outColor = vec4(mix(lit, uFogColor, fog * fog), vColor.a);
 }
@@ -166,16 +166,29 @@ void SceneRenderer::Collect(Scene& scene, const View& view) {
 
     std::vector<Model*> models;
     scene.Root().GetComponentsInChildren<Model>(models);
+    const Quaternion toView = view.rotation.Inverse();
+    const float tanY = std::tan(view.fieldOfView * 0.5f * 3.14159265f / 180.0f);
+    const float tanX = tanY * (view.screenSize.y > 0 ? view.screenSize.x / view.screenSize.y : 1.0f);
     for (Model* model : models) {
         if (!model->IsActiveAndEnabled() || !model->visible || model->parts.empty()) continue;
-        ++stats.models;
         const Node& node = model->GetNode();
         Vector3 scale = node.LossyScale();
+        Vector3 lo = model->BoundsMin(), hi = model->BoundsMax();
+        {
+            // Skip what the camera cannot see: a bounding sphere against the view's
+            // pyramid (with the shadow's reach), so a big map costs what is on screen.
+            float maxScale = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+            float r = (hi - lo).Magnitude() * 0.5f * maxScale + 0.5f;
+            Vector3 c = toView * (node.TransformPoint((lo + hi) * 0.5f) - view.eye);
+            if (c.z + r < view.nearPlane || c.z - r > view.farPlane) continue;
+            float depth = std::max(c.z, 0.0f) + r;
+            if (std::abs(c.x) - r * 1.5f > depth * tanX || std::abs(c.y) - r * 1.5f > depth * tanY) continue;
+        }
+        ++stats.models;
         Mat4 toWorld = Mat4::Trs(node.Position(), node.Rotation(), scale);
         AddParts(opaque, transparent, toWorld, model->parts, model->tint);
         if (model->castShadow) {
-            Vector3 lo = model->BoundsMin(), hi = model->BoundsMax();
-            float radius = std::max((hi.x - lo.x) * std::abs(scale.x), (hi.z - lo.z) * std::abs(scale.z)) * 0.72f;
+            float radius = std::max((hi.x - lo.x) * std::abs(scale.x), (hi.z - lo.z) * std::abs(scale.z)) * 0.62f;
             // Ground, buildings and other big pieces would only darken themselves.
             if (radius > 0.0f && radius < 2.5f) {
                 Instance inst;
@@ -185,7 +198,7 @@ void SceneRenderer::Collect(Scene& scene, const View& view) {
                 inst.size[1] = 1.0f;
                 inst.size[2] = radius * 2.0f;
                 inst.size[3] = 0.0f;
-                float strength = 0.38f * std::min(1.0f, model->tint.a);
+                float strength = 0.3f * std::min(1.0f, model->tint.a);
                 inst.color[0] = 0.05f;
                 inst.color[1] = 0.08f;
                 inst.color[2] = 0.12f;
