@@ -14,9 +14,11 @@
 #include "player/HeroBuilder.h"
 #include "player/PlayerController.h"
 #include "tutorial/TutorialController.h"
+#include "activities/PopTreasure.h"
 #include "ui/BoxUIInfoPet.h"
 #include "ui/UIGamePlay.h"
 #include "ui/UILoadScene.h"
+#include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 #include "ui/VirtualJoystick.h"
 #include "world/MapSceneFactories.h"
@@ -76,6 +78,8 @@ void Game::BuildGameScene() {
     ui.loadScene = &fade->AddComponent<UILoadScene>();
     ui.loadScene->imgDark = scene.CreateNode("imgDark", fade);
     ui.loadScene->imgDark->SetActive(false);
+    auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
+    popups.treasure = &scene.CreateNode("PopTreasure", &popups.GetNode())->AddComponent<PopTreasure>();
     platform::Node* stick = scene.CreateNode("JoyStick", canvas);
     hero.etcJoystick = &stick->AddComponent<VirtualJoystick>();
     ui.joyStick = stick;

@@ -1,19 +1,28 @@
 #include "player/PlayerController.h"
 
 #include "activities/PopTreasure.h"
+#include "activities/TreasureBox.h"
 #include "audio/AudioManager.h"
 #include "audio/NameSound.h"
+#include "battle/EnemyMonster.h"
 #include "battle/PlayerCombat.h"
+#include "battle/TamePointer.h"
 #include "core/GameController.h"
+#include "core/GameManager.h"
+#include "core/PoolManager.h"
+#include "data/MonsterData.h"
 #include "platform/anim/Animator.h"
+#include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/pool/Pool.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "ui/VirtualJoystick.h"
 #include "ui/UIGamePlay.h"
+#include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
 #include <cmath>
@@ -65,6 +74,49 @@ void PlayerController::PlayerStart() {
     playerStatus = PlayerStatus::FreeTime;
     SetState(GameState::None);
     VutXe();
+}
+
+void PlayerController::TamePet(EnemyMonster* enemyMonster) {
+    if (BusyTime() || enemyMonster == nullptr) return;
+    playerStatus = PlayerStatus::TamePet;
+    if (animator != nullptr) {
+        animator->SetFloat(SpeedMoveAnim, 0.0f);
+        animator->SetTrigger(TameAnim);
+    }
+    SetBicycleModels(false);
+    SetState(GameState::UIShow);
+    if (enemyMonster->tamePointer == nullptr) {
+        platform::Log::Warning("{} has no taming marker", enemyMonster->GetNode().Name());
+        return;
+    }
+    platform::NodeRef monsterNode(&enemyMonster->GetNode());
+    enemyMonster->tamePointer->FillHeart([this, enemyMonster, monsterNode] {
+        if (!monsterNode) return;
+        // The 3D preview of the tamed species comes with the taming popup.
+        if (GameManager::ins != nullptr && enemyMonster->dataMonster != nullptr) {
+            GameManager::ins->TamedCompleteWild(*enemyMonster->dataMonster);
+        }
+        if (PoolManager* pools = PoolManager::ins) {
+            if (pools->poolPointCoin != nullptr && enemyMonster->tamePointer != nullptr) {
+                pools->poolPointCoin->Despawn(&enemyMonster->tamePointer->GetNode());
+            }
+            if (pools->poolMonsterEnemy != nullptr) pools->poolMonsterEnemy->Despawn(&enemyMonster->GetNode());
+        }
+        enemyMonster->tamePointer = nullptr;
+        playerStatus = PlayerStatus::UIShow;
+        if (animator != nullptr) animator->Play("Idle");
+        if (_hasBycicle) SetBicycleModels(true);
+    });
+}
+
+void PlayerController::OpenTreasureBox(TreasureBox* treasureBox) {
+    if (BusyTime()) return;
+    playerStatus = PlayerStatus::OpenTreasure;
+    SetState(GameState::UIShow);
+    if (auto* popups = PopupManager::ins) {
+        if (popups->treasure != nullptr) popups->treasure->treasureBox = treasureBox;
+        popups->ShowPopup(MenuPopup::Treasure);
+    }
 }
 
 void PlayerController::ExitTreasure() {

@@ -17,8 +17,10 @@ class RigidBody;
 
 namespace game {
 
-class VirtualJoystick;
+class EnemyMonster;
 class PlayerCombat;
+class TreasureBox;
+class VirtualJoystick;
 
 // The hero: walks by the joystick, turns smoothly toward where he walks, rides the
 // bicycle, teleports, and keeps his status. Others ask BusyTime() before starting
@@ -60,6 +62,10 @@ public:
     void PlayerStart();
     bool BusyTime() const { return playerStatus != PlayerStatus::FreeTime; }
     void SetStatus(PlayerStatus p) { playerStatus = p; }
+    // The hero tames a beaten monster that waits for him; ignored while he is busy.
+    void TamePet(EnemyMonster* enemyMonster);
+    // The hero opens a landed treasure box; ignored while he is busy.
+    void OpenTreasureBox(TreasureBox* treasureBox);
     void ExitTreasure();
     void LoadMap();
     void TriggerGateTele();
