@@ -1,11 +1,13 @@
 // Render and simulation cost per frame on a busy scene: about 200 models of every
 // primitive, 40 overhead displays (health bar, level badge, label), a few particle
 // effects and a screen of widgets, drawn through an offscreen target in a hidden
-// window. Needs a display (run it under xvfb-run); without one it says so and
+// window; and the same for the real game on Map1 after a first start. Needs a display (run it under xvfb-run); without one it says so and
 // skips.
 //
 //   xvfb-run -a -s "-screen 0 540x960x24" build/bench/bench_render
 //   xvfb-run -a ... build/bench/bench_render --shot busy.png   (also writes the frame)
+#include "game/Game.h"
+#include "platform/log/Log.h"
 #include "platform/math/Random.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
@@ -30,6 +32,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <stdlib.h>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -363,6 +366,40 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
 
+// The real game on Map1 after a first start: the hero, his pet, the lands and
+// whatever the map has spawned by then, with the game's own interface.
+struct Map1Game {
+    std::string folder;
+    std::unique_ptr<game::Game> instance;
+    Map1Game() {
+        char pattern[] = "/tmp/bench_render_XXXXXX";
+        folder = mkdtemp(pattern) ? pattern : "/tmp";
+        game::GameOptions options;
+        options.dataDir = folder;
+        instance = std::make_unique<game::Game>(options);
+        instance->GetInput().SetScreenSize(ScreenSize);
+        for (int i = 0; i < 300; ++i) instance->Frame(1.0f / 60.0f);
+    }
+};
+
+void BM_Map1Simulate(benchmark::State& state) {
+    Map1Game map;
+    for (auto _ : state) map.instance->Frame(1.0f / 60.0f);
+}
+BENCHMARK(BM_Map1Simulate)->Unit(benchmark::kMicrosecond);
+
+void BM_Map1Frame(benchmark::State& state) {
+    Map1Game map;
+    for (auto _ : state) {
+        map.instance->Frame(1.0f / 60.0f);
+        display->renderer.Render(map.instance->GetScene(), ScreenSize);
+        glFinish();
+    }
+    state.counters["models"] = display->renderer.SceneStats().models;
+    state.counters["instances"] = display->renderer.SceneStats().instances;
+}
+BENCHMARK(BM_Map1Frame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -376,6 +413,7 @@ int main(int argc, char** argv) {
         args.push_back(argv[i]);
     }
     int count = static_cast<int>(args.size());
+    Log::SetMinimumLevel(LogLevel::Warning);
     Display screen;
     if (!screen.ok) {
         std::printf("bench_render: skipped, no display (%s)\n", screen.error.c_str());
