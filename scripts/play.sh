@@ -19,7 +19,8 @@ else
   echo "play: no display found; running the headless game instead" >&2
 fi
 
-# The headless runner has no window, sound or screenshots: leave those flags out.
+# The headless runner has no window, sound or screenshots: leave those flags out
+# (its --walk reads differently too), and have it say at the end what happened.
 args=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -29,4 +30,4 @@ while [ $# -gt 0 ]; do
     *) args+=("$1"); shift ;;
   esac
 done
-exec "$build/tamerlands-headless" "${args[@]+"${args[@]}"}"
+exec "$build/tamerlands-headless" --report - "${args[@]+"${args[@]}"}"
