@@ -1,0 +1,428 @@
+#include "core/GameController.h"
+
+#include "activities/PopTreasure.h"
+#include "battle/MonsterControl.h"
+#include "battle/Pet.h"
+#include "battle/PlayerCombat.h"
+#include "core/GameManager.h"
+#include "core/PoolManager.h"
+#include "data/DataMyCollection.h"
+#include "data/MonsterData.h"
+#include "data/MySquad.h"
+#include "platform/log/Log.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Random.h"
+#include "platform/nav/NavWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/pool/Pool.h"
+#include "platform/render/Model.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoader.h"
+#include "player/PlayerController.h"
+#include "tutorial/TutorialController.h"
+#include "ui/BoxUIInfoPet.h"
+#include "ui/UIGamePlay.h"
+#include "ui/UILoadScene.h"
+#include "ui/UIManager.h"
+#include "world/MapController.h"
+
+namespace game {
+
+using platform::Vector3;
+
+namespace {
+
+UIGamePlay* Hud() { return UIManager::ins != nullptr ? UIManager::ins->gamePlay : nullptr; }
+PoolManager* Pools() { return PoolManager::ins; }
+
+platform::ModelPart Blob(Vector3 position, float size, uint32_t rgb) {
+    platform::ModelPart part;
+    part.shape = platform::PrimitiveShape::Sphere;
+    part.position = position;
+    part.size = {size, size, size};
+    part.color = platform::Color::Rgb(rgb);
+    return part;
+}
+
+platform::Template EffectTemplate(const std::string& name, platform::ModelParts parts) {
+    return platform::Template(name, [name, parts](platform::Scene& scene, platform::Node* parent) {
+        platform::Node* node = scene.CreateNode(name, parent);
+        auto& model = node->AddComponent<platform::Model>();
+        model.parts = parts;
+        model.castShadow = false;
+        return node;
+    });
+}
+
+}  // namespace
+
+GameController::GameController() {
+    ins = this;
+    BuildEffectTemplates();
+}
+
+GameController::~GameController() {
+    if (ins == this) ins = nullptr;
+}
+
+void GameController::BuildEffectTemplates() {
+    smokeExplo = EffectTemplate("smokeExplo", {Blob({0, 0.4f, 0}, 0.9f, 0xe8e8e8), Blob({0.35f, 0.6f, 0.1f}, 0.6f, 0xd0d0d0),
+                                               Blob({-0.3f, 0.55f, -0.1f}, 0.65f, 0xf4f4f4)});
+    effectLevelUp = EffectTemplate("effectLevelUp", {Blob({0, 0, 0}, 0.5f, 0xffe14d), Blob({0, 0, 0.6f}, 0.3f, 0xfff3a0)});
+    hitEffect = EffectTemplate("hitEffect", {Blob({0, 0, 0}, 0.35f, 0xff7043)});
+    coinExplo = EffectTemplate("coinExplo", {Blob({0, 1.0f, 0}, 0.5f, 0xffd54f), Blob({0.3f, 1.2f, 0}, 0.25f, 0xffca28)});
+    enchantRareEffect = EffectTemplate("enchantRareEffect", {Blob({0, 0.8f, 0}, 1.2f, 0xb388ff)});
+}
+
+// --- state ---------------------------------------------------------------------
+
+void GameController::SetJoystick(bool active) {
+    if (UIManager::ins != nullptr && UIManager::ins->joyStick != nullptr) UIManager::ins->joyStick->SetActive(active);
+}
+
+void GameController::SetGameState(GameState p) {
+    // Only the screens that close a tutorial overlay leave Tutorial, by writing
+    // gameState themselves first.
+    if (gameState == GameState::Tutorial) return;
+    gameState = p;
+    switch (p) {
+        case GameState::None:
+            SetJoystick(true);
+            if (gameExitState) gameExitState();
+            break;
+        case GameState::OnBattle:
+            // The hero keeps walking during a battle.
+            if (gameOnState) gameOnState();
+            break;
+        case GameState::UIShow:
+            SetJoystick(false);
+            if (gameOnState) gameOnState();
+            break;
+        case GameState::Dead:
+        case GameState::Tutorial:
+            if (gameOnState) gameOnState();
+            SetJoystick(false);
+            break;
+    }
+}
+
+// --- start and maps ----------------------------------------------------------------
+
+void GameController::Start() {
+    _rateCoinUp = 1.0f;
+    _isCounter = true;
+    StartRoutine(IeTick());
+    treasureCoinSubscription = PopTreasure::OnClaimTreasureBoxCoin.Subscribe([this] { OnClaimTreasureBox(); });
+}
+
+void GameController::StartGame() {
+    if (player == nullptr || GameManager::ins == nullptr) {
+        platform::Log::Error("GameController: StartGame needs the hero and the game manager");
+        return;
+    }
+    MapController* present = GetScene().FindObjectOfType<MapController>();
+    if (!GameManager::ins->testMode) {
+        StartRoutine(IeStartGame(present));
+        return;
+    }
+    // Test mode plays the map already in the scene, without loading anything.
+    if (TutorialController::ins != nullptr) TutorialController::ins->FirstLoad();
+    mapController = present;
+    if (mapController != nullptr) mapController->OnStart();
+    if (player->playerCombat != nullptr) player->playerCombat->StartGame();
+    for (auto& slot : GameManager::ins->squadPetUse) SpawnPet(slot, false, false);
+    if (UIManager::ins != nullptr) UIManager::ins->StartGame();
+    player->PlayerStart();
+    OnPositionPlayerStartGame();
+    if (TutorialController::ins != nullptr) TutorialController::ins->SecondLoad();
+}
+
+platform::Routine GameController::IeStartGame(MapController* previous) {
+    loadingMap = true;
+    player->LoadMap();
+    if (previous != nullptr) UnloadSceneOf(previous);
+    co_await IeLoadMapScene(GameManager::ins->mapChoice);
+    if (canShowTutorial && TutorialController::ins != nullptr) TutorialController::ins->FirstLoad();
+    StartLoadedMap();
+    if (player->playerCombat != nullptr) player->playerCombat->StartGame();
+    ActiveCamMap();
+    for (auto& slot : GameManager::ins->squadPetUse) SpawnPet(slot, false, false);
+    player->PlayerStart();
+    OnPositionPlayerStartGame();
+    if (UIManager::ins != nullptr) UIManager::ins->StartGame();
+    if (TutorialController::ins != nullptr) TutorialController::ins->SecondLoad();
+    loadingMap = false;
+}
+
+platform::Routine GameController::IeLoadMapScene(int index) {
+    auto* loader = GetScene().GetFacility<platform::SceneLoader>();
+    if (loader == nullptr) {
+        platform::Log::Error("GameController: no scene loader");
+        co_return;
+    }
+    mapLoad = loader->LoadSceneAsync("Map" + std::to_string(index));
+    co_await platform::Until([op = mapLoad] { return op->isDone; });
+    if (mapLoad->Failed() && index != 1) {
+        platform::Log::Error("Map{} cannot be played; going to Map1", index);
+        if (GameManager::ins != nullptr) {
+            GameManager::ins->mapChoice = 1;
+            GameManager::ins->SaveInfoPlayer();
+        }
+        mapLoad = loader->LoadSceneAsync("Map1");
+        co_await platform::Until([op = mapLoad] { return op->isDone; });
+    }
+}
+
+void GameController::StartLoadedMap() {
+    mapController = mapLoad != nullptr && mapLoad->root != nullptr
+                        ? mapLoad->root->GetComponentInChildren<MapController>(true)
+                        : nullptr;
+    if (mapController == nullptr) {
+        platform::Log::Error("GameController: the loaded map has no MapController");
+        return;
+    }
+    mapController->OnStart();
+}
+
+void GameController::OnPositionPlayerStartGame() {
+    if (mapController != nullptr && player->main != nullptr) player->main->SetPosition(mapController->GetAreaRevive());
+    if (player->playerCombat == nullptr || player->main == nullptr) return;
+    for (MonsterControl* pet : player->playerCombat->petInSquad) {
+        pet->PetOnNewMap(RandomNavSphere(player->main->Position(), 1.0f));
+    }
+}
+
+void GameController::UnloadSceneOf(MapController* controller) {
+    auto* loader = GetScene().GetFacility<platform::SceneLoader>();
+    if (loader == nullptr || controller == nullptr) return;
+    // A map scene is a direct child of the scene's root, named after the scene.
+    platform::Node* top = &controller->GetNode();
+    while (top->Parent() != nullptr && top->Parent() != &GetScene().Root()) top = top->Parent();
+    if (loader->IsLoaded(top->Name())) loader->UnloadSceneAsync(top->Name());
+}
+
+void GameController::ChangeMap(int index) {
+    if (GameManager::ins == nullptr || player == nullptr) return;
+    if (loadingMap) {
+        platform::Log::Warning("GameController: a map is still loading; Map{} ignored", index);
+        return;
+    }
+    const int previous = GameManager::ins->mapChoice;
+    GameManager::ins->mapChoice = index;
+    GameManager::ins->SaveInfoPlayer();
+    if (mapController != nullptr) {
+        mapController->destroing = true;
+        mapController->UnloadMap();
+        UnloadSceneOf(mapController);
+        mapController = nullptr;
+    }
+    loadingMap = true;
+    platform::RoutineHandle load = StartRoutine(IeLoadScene(index, index < previous));
+    std::function<void()> onDark = [] {
+        if (UIManager::ins != nullptr) UIManager::ins->ShowUI(MenuUI::GamePlay);
+    };
+    std::function<void()> complete = [this] {
+        player->VutXe();
+        player->OnNewMap();
+    };
+    if (UIManager::ins != nullptr && UIManager::ins->loadScene != nullptr) {
+        UIManager::ins->loadScene->OnShow(load, onDark, complete);
+        return;
+    }
+    // Without the interface there is no fade: the callbacks follow the load.
+    StartRoutine([](platform::RoutineHandle c, std::function<void()> dark, std::function<void()> done) -> platform::Routine {
+        co_await platform::WaitFor(c);
+        dark();
+        done();
+    }(load, onDark, complete));
+}
+
+platform::Routine GameController::IeLoadScene(int index, bool preMap) {
+    loadingMap = true;
+    player->LoadMap();
+    if (auto* pools = Pools(); pools != nullptr && pools->poolMonsterEnemy != nullptr) pools->poolMonsterEnemy->DespawnAll();
+    co_await IeLoadMapScene(index);
+    ActiveCamMap();
+    if (auto* pools = Pools()) {
+        for (platform::Pool* pool : {pools->poolPointCoin, pools->modelTame, pools->effect}) {
+            if (pool != nullptr) pool->DespawnAll();
+        }
+    }
+    StartLoadedMap();
+    PlayerOnNewMap(preMap);
+    loadingMap = false;
+}
+
+void GameController::PlayerOnNewMap(bool preMap) {
+    if (player->rd != nullptr) player->rd->velocity = {};
+    if (mapController != nullptr && player->main != nullptr) {
+        platform::Node* point = preMap ? mapController->pointGateTele : mapController->pointStart;
+        if (point != nullptr) player->main->SetPosition(point->Position());
+    }
+    if (player->playerCombat == nullptr || player->main == nullptr) return;
+    for (MonsterControl* pet : player->playerCombat->petInSquad) {
+        pet->PetOnNewMap(RandomNavSphere(player->main->Position(), 1.0f));
+    }
+}
+
+void GameController::Revive() {
+    if (player == nullptr) return;
+    if (player->playerCombat != nullptr) player->playerCombat->OnHealthArea();
+    player->SetStatus(PlayerStatus::FreeTime);
+    SetGameState(GameState::None);
+}
+
+void GameController::ReviveOnHealingPoint() {
+    if (player == nullptr) return;
+    if (mapController != nullptr && player->main != nullptr) player->main->SetPosition(mapController->GetAreaRevive());
+    player->SetStatus(PlayerStatus::FreeTime);
+    SetGameState(GameState::None);
+}
+
+platform::Routine GameController::IeActiveCam(platform::Node* on) {
+    co_await platform::Wait(0.2f);
+    if (on != nullptr) on->SetActive(true);
+}
+
+void GameController::ActiveCamMap() {
+    if (camFishing != nullptr) camFishing->SetActive(false);
+    StartRoutine(IeActiveCam(camPlayer));
+}
+
+void GameController::ActiveCamFishing() {
+    if (camPlayer != nullptr) camPlayer->SetActive(false);
+    StartRoutine(IeActiveCam(camFishing));
+}
+
+// --- spawning ---------------------------------------------------------------------
+
+const platform::Template& GameController::PetTemplate(int idMonster, bool evolve) {
+    std::string name = Pet::PrefabName(idMonster, evolve);
+    auto it = petTemplates.find(name);
+    if (it == petTemplates.end()) {
+        MonsterData& species = GameManager::ins->monsterDatas[static_cast<size_t>(idMonster)];
+        it = petTemplates.emplace(name, Pet::CreatePrefab(species, evolve)).first;
+    }
+    return it->second;
+}
+
+void GameController::SpawnPet(MySquad& mySquad, bool hasSmoke, bool fullPower) {
+    if (!mySquad.unlock || mySquad.idPet < 0) return;
+    auto* gm = GameManager::ins;
+    PoolManager* pools = Pools();
+    if (gm == nullptr || pools == nullptr || pools->poolPet == nullptr || player == nullptr || player->main == nullptr) {
+        platform::Log::Error("GameController: cannot spawn a pet without the game manager, its pools and the hero");
+        return;
+    }
+    if (static_cast<size_t>(mySquad.idPet) >= gm->monsterDatas.size() ||
+        static_cast<size_t>(mySquad.idPet) >= gm->myCollectionDatas.size()) {
+        platform::Log::Warning("Squad slot {} holds species {}, which the catalogue does not have", mySquad.indexSlot,
+                               mySquad.idPet);
+        return;
+    }
+    DataMyCollection& record = gm->myCollectionDatas[static_cast<size_t>(mySquad.idPet)];
+    Vector3 pos = RandomNavSphere(player->main->Position(), 1.0f);
+    platform::Node* node = pools->poolPet->Spawn(PetTemplate(mySquad.idPet, record.evolve), pos, {});
+    Pet* pet = node != nullptr ? node->GetComponent<Pet>() : nullptr;
+    if (pet == nullptr) return;
+    pet->CreateInfoMonster(infoMonsterUI);
+    pet->squadPetUse = &mySquad;
+    if (auto* hud = Hud(); hud != nullptr && mySquad.indexSlot >= 0 &&
+                           static_cast<size_t>(mySquad.indexSlot) < hud->infoPets.size()) {
+        pet->infoPetUIGamePlay = hud->infoPets[static_cast<size_t>(mySquad.indexSlot)];
+        if (pet->infoPetUIGamePlay != nullptr) pet->infoPetUIGamePlay->UpdateInfo(pet);
+    }
+    if (fullPower) record.Revive();
+    pet->OnSpawn(player);
+    if (player->playerCombat != nullptr) player->playerCombat->AddPetToSquad(pet);
+    mySquad.monster = pet;
+    OnPetSpawn.Invoke(pet);
+    if (hasSmoke) SpawnSmoke(pos);
+}
+
+void GameController::SpawnPetReplace(MySquad& mySquad) {
+    if (mySquad.monster != nullptr) {
+        MonsterControl* old = mySquad.monster;
+        if (player != nullptr && player->playerCombat != nullptr) player->playerCombat->RemovePetOutSquad(old);
+        if (old->GetNode().ActiveSelf() && Pools() != nullptr && Pools()->poolPet != nullptr) {
+            Pools()->poolPet->Despawn(&old->GetNode());
+        }
+        mySquad.monster = nullptr;
+    }
+    SpawnPet(mySquad, true, false);
+}
+
+Vector3 GameController::RandomNavSphere(Vector3 origin, float dist) {
+    if (ins == nullptr) return origin;
+    platform::Random& random = ins->GetRandom();
+    Vector3 r = random.InsideUnitSphere();
+    Vector3 probe{origin.x + r.x * dist, origin.y + 1.0f, origin.z + r.z * dist};
+    Vector3 found;
+    auto* nav = ins->GetScene().GetFacility<platform::NavWorld>();
+    if (nav != nullptr && nav->HasMesh() && nav->SamplePosition(probe, dist, found)) return found;
+    Vector3 r2 = random.InsideUnitSphere();
+    return {origin.x + r2.x * dist, origin.y, origin.z + r2.z * dist};
+}
+
+// --- effects --------------------------------------------------------------------------
+
+void GameController::SpawnSmoke(Vector3 pos) {
+    if (Pools() == nullptr || Pools()->poolCoin == nullptr) return;
+    Pools()->poolCoin->Despawn(Pools()->poolCoin->Spawn(smokeExplo, pos), 2.0f);
+}
+
+void GameController::SpawnLevelUp(Vector3 posSpawn) {
+    if (Pools() == nullptr || Pools()->poolCoin == nullptr) return;
+    Pools()->poolCoin->Despawn(Pools()->poolCoin->Spawn(effectLevelUp, posSpawn, platform::Quaternion::Euler(-90, 0, 0)),
+                               2.5f);
+}
+
+void GameController::SpawnHitEffect(Vector3 pos) {
+    if (Pools() == nullptr || Pools()->effect == nullptr) return;
+    Pools()->effect->Despawn(Pools()->effect->Spawn(hitEffect, pos), 0.5f);
+}
+
+void GameController::CoinExploEffect() {
+    if (Pools() == nullptr || Pools()->effect == nullptr || player == nullptr || player->main == nullptr) return;
+    Pools()->effect->Despawn(Pools()->effect->Spawn(coinExplo, player->main->Position()), 0.5f);
+}
+
+void GameController::EnchantEffect(Vector3 pos) {
+    if (Pools() == nullptr || Pools()->effect == nullptr) return;
+    Pools()->effect->Despawn(Pools()->effect->Spawn(enchantRareEffect, pos), 2.0f);
+}
+
+// --- the game tick and the coin-rate bonus ----------------------------------------------
+
+platform::Routine GameController::IeTick() {
+    // Deadlines, not lengths: a tick every second of game time, however the frames fall.
+    double next = GetClock().PreciseTime() + StepCoolDown;
+    co_await platform::Wait(static_cast<float>(next - GetClock().PreciseTime()));
+    while (_isCounter) {
+        OnTriggerTimeCoolDown.Invoke(StepCoolDown);
+        next += StepCoolDown;
+        co_await platform::Wait(static_cast<float>(next - GetClock().PreciseTime()));
+    }
+}
+
+void GameController::OnClaimTreasureBox() {
+    _rateCoinUp = CoinRateBonus;
+    _startTimeUpCoin = TimeUpCoin;
+    if (auto* hud = Hud()) hud->TimeCoin(TimeUpCoin);
+    if (_isRateUpCoin) return;
+    _isRateUpCoin = true;
+    coinTickSubscription = OnTriggerTimeCoolDown.Subscribe([this](float t) { TriggerTimeCoolDown(t); });
+}
+
+void GameController::TriggerTimeCoolDown(float t) {
+    if (!_isRateUpCoin) return;
+    _startTimeUpCoin -= t;
+    if (auto* hud = Hud()) hud->TimeCoin(_startTimeUpCoin);
+    if (_startTimeUpCoin > 0.0f) return;
+    _isRateUpCoin = false;
+    _rateCoinUp = 1.0f;
+    coinTickSubscription.Reset();
+}
+
+}  // namespace game

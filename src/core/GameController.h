@@ -1,0 +1,131 @@
+#pragma once
+
+#include "core/GameEvent.h"
+#include "core/GameState.h"
+#include "platform/math/Vector3.h"
+#include "platform/pool/Template.h"
+#include "platform/scene/AsyncOperation.h"
+#include "platform/scene/Behaviour.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace platform {
+class Camera;
+class Node;
+}  // namespace platform
+
+namespace game {
+
+class MapController;
+class Pet;
+class PlayerController;
+struct MySquad;
+
+// Runs the game inside the game scene: the game state (which decides whether the
+// joystick works and whether the HUD is busy), the start of play and every map
+// change, the squad's pets, the short-lived effects, the two cameras, revival, and
+// the one-second game tick that drives the timed bonuses.
+class GameController : public platform::Behaviour {
+public:
+    static inline GameController* ins = nullptr;
+
+    static constexpr float TimeUpCoin = 300.0f;   // seconds of the coin-rate bonus
+    static constexpr float StepCoolDown = 1.0f;   // seconds between game ticks
+    static constexpr float CoinRateBonus = 1.5f;  // coin multiplier while the bonus runs
+
+    platform::Template pointCointPrefab;
+    platform::Template coinPrefab;
+    platform::Template effectLevelUp;
+    platform::Template smokeExplo;
+    platform::Template hitEffect;
+    platform::Template coinExplo;
+    platform::Template enchantRareEffect;
+    platform::Template pointerTamePrefab;
+    platform::Template infoMonsterUI;
+    platform::Template treasureBoxPrefab;
+    platform::Node* camPlayer = nullptr;   // the rig that follows the hero on the map
+    platform::Node* camFishing = nullptr;  // fishing and the map screen
+    PlayerController* player = nullptr;
+    std::function<void()> gameOnState;     // the state became OnBattle, UIShow, Dead or Tutorial
+    std::function<void()> gameExitState;   // the state became None
+    MapController* mapController = nullptr;
+    platform::Camera* mainCam = nullptr;
+    GameState gameState = GameState::None;
+    bool canShowTutorial = false;
+    platform::RoutineHandle pFallCoin;
+
+    // The game tick (its argument is the seconds elapsed, always 1) and new pets.
+    static inline GameEvent<float> OnTriggerTimeCoolDown;
+    static inline GameEvent<Pet*> OnPetSpawn;
+
+    GameController();
+    ~GameController() override;
+
+    float RateCoinUp() const { return _rateCoinUp; }
+    bool CoinBonusRunning() const { return _isRateUpCoin; }
+    float CoinBonusLeft() const { return _startTimeUpCoin; }
+
+    // --- state ---
+    void SetGameState(GameState p);
+
+    // --- start and maps ---
+    void StartGame();
+    void ChangeMap(int index);
+    // True from the start of a load until the new map has started.
+    bool LoadingMap() const { return loadingMap; }
+    void Revive();
+    void ReviveOnHealingPoint();
+    void ActiveCamMap();
+    void ActiveCamFishing();
+
+    // --- spawning ---
+    void SpawnPet(MySquad& mySquad, bool hasSmoke, bool fullPower);
+    void SpawnPetReplace(MySquad& mySquad);
+    // A random walkable point near `origin`: within `dist` across, on the mesh when
+    // there is one there.
+    static platform::Vector3 RandomNavSphere(platform::Vector3 origin, float dist);
+
+    // --- effects: each handed out of a pool and taken back after its time ---
+    void SpawnSmoke(platform::Vector3 pos);
+    void SpawnLevelUp(platform::Vector3 posSpawn);
+    void SpawnHitEffect(platform::Vector3 pos);
+    void CoinExploEffect();
+    void EnchantEffect(platform::Vector3 pos);
+
+    // --- the coin-rate bonus of a treasure box ---
+    void OnClaimTreasureBox();
+    void TriggerTimeCoolDown(float t);
+
+    void Start() override;
+
+private:
+    platform::Routine IeStartGame(MapController* previous);
+    platform::Routine IeLoadScene(int index, bool preMap);
+    platform::Routine IeTick();
+    platform::Routine IeActiveCam(platform::Node* on);
+    // Loads "Map" + index; when that scene cannot be built, the first map instead
+    // (a save pointing at a map this build does not have).
+    platform::Routine IeLoadMapScene(int index);
+    void StartLoadedMap();
+    void OnPositionPlayerStartGame();
+    void PlayerOnNewMap(bool preMap);
+    void UnloadSceneOf(MapController* controller);
+    void SetJoystick(bool active);
+    const platform::Template& PetTemplate(int idMonster, bool evolve);
+    void BuildEffectTemplates();
+
+    bool _isRateUpCoin = false;
+    bool _isCounter = false;
+    float _rateCoinUp = 1.0f;
+    float _startTimeUpCoin = 0.0f;
+    bool loadingMap = false;
+    std::shared_ptr<platform::AsyncOperation> mapLoad;
+    std::map<std::string, platform::Template> petTemplates;
+    GameEvent<>::Subscription treasureCoinSubscription;
+    GameEvent<float>::Subscription coinTickSubscription;
+};
+
+}  // namespace game

@@ -1,0 +1,169 @@
+#include "player/PlayerController.h"
+
+#include "activities/PopTreasure.h"
+#include "audio/AudioManager.h"
+#include "audio/NameSound.h"
+#include "battle/PlayerCombat.h"
+#include "core/GameController.h"
+#include "platform/anim/Animator.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Quaternion.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "ui/VirtualJoystick.h"
+#include "ui/UIGamePlay.h"
+#include "ui/UIManager.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+UIGamePlay* Hud() { return UIManager::ins != nullptr ? UIManager::ins->gamePlay : nullptr; }
+void SetState(GameState state) {
+    if (GameController::ins != nullptr) GameController::ins->SetGameState(state);
+}
+}  // namespace
+
+void PlayerController::Start() {
+    speedBonusSubscription = PopTreasure::OnClaimTreasureBoxSpeed.Subscribe([this] { OnClaimTreasureBox(); });
+}
+
+void PlayerController::Update(float dt) {
+    if (playerStatus != PlayerStatus::FreeTime || main == nullptr) return;
+    platform::Vector2 axes = etcJoystick != nullptr ? etcJoystick->Axes() : platform::Vector2{};
+    _horizontal = axes.x;
+    _vertical = axes.y;
+    // Any deflection walks at full speed: only the direction is taken.
+    platform::Vector3 d = platform::Vector3{_horizontal, 0.0f, _vertical}.Normalized();
+    if (d.Magnitude() > 0.1f) {
+        auto* physics = GetScene().GetFacility<platform::Physics>();
+        platform::RaycastHit hit;
+        platform::Vector3 probe = checkGround != nullptr ? checkGround->Position() : main->Position();
+        lastProbeHit = physics != nullptr &&
+                       physics->Raycast(probe, platform::Vector3::Down(), ProbeLength, _maksGround, hit);
+        // No ground ahead (the edge of a land, a closed land beyond): he turns but stays.
+        if (lastProbeHit) main->SetPosition(main->Position() + d * speed * dt);
+
+        float target = std::atan2(d.x, d.z) * platform::Mathf::Rad2Deg;
+        float current = main->Rotation().EulerAngles().y;
+        float yaw = platform::Mathf::SmoothDampAngle(current, target, _turnSmoothAngle, turnSmoothTime, dt);
+        main->SetRotation(platform::Quaternion::Euler(0.0f, yaw, 0.0f));
+    }
+    if (animator != nullptr) animator->SetFloat(SpeedMoveAnim, d.Magnitude());
+}
+
+void PlayerController::PlayerStart() {
+    _maksGround = "Ground";
+    if (main != nullptr) main->SetActive(true);
+    if (rd != nullptr) {
+        rd->useGravity = true;
+        rd->velocity = {};
+    }
+    playerStatus = PlayerStatus::FreeTime;
+    SetState(GameState::None);
+    VutXe();
+}
+
+void PlayerController::ExitTreasure() {
+    playerStatus = PlayerStatus::FreeTime;
+    SetState(GameState::None);
+}
+
+void PlayerController::LoadMap() {
+    if (rd != nullptr) rd->useGravity = false;
+    playerStatus = PlayerStatus::UIShow;
+}
+
+void PlayerController::TriggerGateTele() {
+    playerStatus = PlayerStatus::UIShow;
+    SetState(GameState::UIShow);
+    if (auto* hud = Hud()) hud->ShowButton(ButtonGamePlay::None);
+    if (animator != nullptr) animator->SetFloat(SpeedMoveAnim, 0.0f);
+}
+
+platform::RoutineHandle PlayerController::Tele() { return StartRoutine(IeTele()); }
+
+platform::Routine PlayerController::IeTele() {
+    co_await MagicTelePlay([this] {
+        if (main != nullptr) main->SetActive(false);
+    });
+    co_await platform::Wait(0.4f);
+}
+
+platform::Routine PlayerController::MagicTelePlay(std::function<void()> wait) {
+    if (AudioManager::instance != nullptr) AudioManager::instance->PlayOther(NameSound::Tele);
+    if (magicTele != nullptr && main != nullptr) {
+        magicTele->SetPosition(main->Position());
+        // The flash plays once: shown now, gone after its second.
+        magicTele->SetActive(false);
+        magicTele->SetActive(true);
+        platform::NodeRef flash(magicTele);
+        GetScene().GetTweens().DelayedCall(1.0f, [flash] {
+            if (flash) flash->SetActive(false);
+        });
+    }
+    co_await platform::Wait(0.1f);
+    if (wait) wait();
+}
+
+void PlayerController::OnNewMap() {
+    StartRoutine(MagicTelePlay([this] {
+        if (main != nullptr) main->SetActive(true);
+        if (rd != nullptr) {
+            rd->useGravity = true;
+            rd->velocity = {};
+        }
+        playerStatus = PlayerStatus::FreeTime;
+        SetState(GameState::None);
+    }));
+}
+
+void PlayerController::SetBicycleModels(bool value) {
+    for (auto* model : xeDap) model->SetActive(value);
+}
+
+void PlayerController::Dapxe() {
+    _hasBycicle = true;
+    if (animator != nullptr && animDapXe != nullptr) animator->SetController(animDapXe);
+    SetBicycleModels(true);
+    speed = FastSpeed;
+    if (playerCombat != nullptr) playerCombat->SetSpeedPet(FastSpeed);
+}
+
+void PlayerController::VutXe() {
+    _hasBycicle = false;
+    if (animator != nullptr && animDiBo != nullptr) animator->SetController(animDiBo);
+    SetBicycleModels(false);
+    if (!_isUpSpeed) {
+        speed = WalkSpeed;
+        if (playerCombat != nullptr) playerCombat->SetSpeedPet(WalkSpeed);
+    }
+}
+
+void PlayerController::OnClaimTreasureBox() {
+    _startTimeUpSpeed = TimeUpSpeed;
+    if (auto* hud = Hud()) hud->TimeSpeed(TimeUpSpeed);
+    speed = FastSpeed;
+    if (_isUpSpeed) return;
+    _isUpSpeed = true;
+    if (playerCombat != nullptr) playerCombat->SetSpeedPet(FastSpeed);
+    tickSubscription = GameController::OnTriggerTimeCoolDown.Subscribe([this](float t) { OnTriggerTimeCoolDown(t); });
+}
+
+void PlayerController::OnTriggerTimeCoolDown(float time) {
+    if (!_isUpSpeed) return;
+    _startTimeUpSpeed -= time;
+    if (auto* hud = Hud()) hud->TimeSpeed(_startTimeUpSpeed);
+    if (_startTimeUpSpeed > 0.0f) return;
+    if (!_hasBycicle) {
+        speed = WalkSpeed;
+        if (playerCombat != nullptr) playerCombat->SetSpeedPet(WalkSpeed);
+    }
+    _isUpSpeed = false;
+    tickSubscription.Reset();
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "tutorial/T_Healling.h"
+#include "tutorial/T_UnlockNew.h"
+#include "platform/scene/Behaviour.h"
+
+namespace game {
+
+// Holds the tutorial steps. So far only the two steps the world asks about, and
+// the two entry points of the start sequence; the steps' chain, their saved states
+// and the overlays come with the tutorial.
+class TutorialController : public platform::Behaviour {
+public:
+    static inline TutorialController* ins = nullptr;
+
+    T_UnlockNew unlockNew;
+    T_Healling healling;
+    int firstLoads = 0;   // times the start sequence asked for the first step
+    int secondLoads = 0;
+
+    TutorialController() { ins = this; }
+    ~TutorialController() override {
+        if (ins == this) ins = nullptr;
+    }
+
+    void FirstLoad() { ++firstLoads; }
+    void SecondLoad() { ++secondLoads; }
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#include "ui/UIManager.h"
+
+#include "core/GameController.h"
+#include "ui/UIGamePlay.h"
+#include "ui/UILoadScene.h"
+
+namespace game {
+
+UIManager::~UIManager() {
+    if (ins == this) ins = nullptr;
+}
+
+void UIManager::StartGame() {
+    if (auto* gc = GameController::ins; gc != nullptr && gamePlay != nullptr) {
+        UIGamePlay* hud = gamePlay;
+        gc->gameOnState = [hud] { hud->ButtonOnPlayerBusy(); };
+        gc->gameExitState = [hud] { hud->ButtonOnPlayerFreeTime(); };
+    }
+    if (loadScene != nullptr) loadScene->ActiveShow(false);
+}
+
+}  // namespace game

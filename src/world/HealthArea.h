@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+
+namespace game {
+
+class LandControl;
+
+// A healing point: standing in it heals the squad and brings beaten pets back. The
+// healing points of open lands are also where the hero revives.
+class HealthArea : public platform::Behaviour {
+public:
+    LandControl* landOwen = nullptr;  // the land it stands in
+
+    virtual void TriggerPlayer() {}
+    void OnTriggerEnter(platform::Node& other) override;
+    void OnTriggerExit(platform::Node& other) override;
+};
+
+}  // namespace game
