@@ -1,6 +1,10 @@
 #include "core/GameController.h"
 
 #include "activities/PopTreasure.h"
+#include "battle/EffectTemplates.h"
+#include "battle/EnemyMonster.h"
+#include "battle/TamePointer.h"
+#include "battle/BattleArea.h"
 #include "battle/MonsterControl.h"
 #include "battle/Pet.h"
 #include "battle/PlayerCombat.h"
@@ -36,25 +40,6 @@ namespace {
 UIGamePlay* Hud() { return UIManager::ins != nullptr ? UIManager::ins->gamePlay : nullptr; }
 PoolManager* Pools() { return PoolManager::ins; }
 
-platform::ModelPart Blob(Vector3 position, float size, uint32_t rgb) {
-    platform::ModelPart part;
-    part.shape = platform::PrimitiveShape::Sphere;
-    part.position = position;
-    part.size = {size, size, size};
-    part.color = platform::Color::Rgb(rgb);
-    return part;
-}
-
-platform::Template EffectTemplate(const std::string& name, platform::ModelParts parts) {
-    return platform::Template(name, [name, parts](platform::Scene& scene, platform::Node* parent) {
-        platform::Node* node = scene.CreateNode(name, parent);
-        auto& model = node->AddComponent<platform::Model>();
-        model.parts = parts;
-        model.castShadow = false;
-        return node;
-    });
-}
-
 }  // namespace
 
 GameController::GameController() {
@@ -66,14 +51,7 @@ GameController::~GameController() {
     if (ins == this) ins = nullptr;
 }
 
-void GameController::BuildEffectTemplates() {
-    smokeExplo = EffectTemplate("smokeExplo", {Blob({0, 0.4f, 0}, 0.9f, 0xe8e8e8), Blob({0.35f, 0.6f, 0.1f}, 0.6f, 0xd0d0d0),
-                                               Blob({-0.3f, 0.55f, -0.1f}, 0.65f, 0xf4f4f4)});
-    effectLevelUp = EffectTemplate("effectLevelUp", {Blob({0, 0, 0}, 0.5f, 0xffe14d), Blob({0, 0, 0.6f}, 0.3f, 0xfff3a0)});
-    hitEffect = EffectTemplate("hitEffect", {Blob({0, 0, 0}, 0.35f, 0xff7043)});
-    coinExplo = EffectTemplate("coinExplo", {Blob({0, 1.0f, 0}, 0.5f, 0xffd54f), Blob({0.3f, 1.2f, 0}, 0.25f, 0xffca28)});
-    enchantRareEffect = EffectTemplate("enchantRareEffect", {Blob({0, 0.8f, 0}, 1.2f, 0xb388ff)});
-}
+void GameController::BuildEffectTemplates() { EffectTemplates::Fill(*this); }
 
 // --- state ---------------------------------------------------------------------
 
@@ -298,13 +276,7 @@ void GameController::ActiveCamFishing() {
 // --- spawning ---------------------------------------------------------------------
 
 const platform::Template& GameController::PetTemplate(int idMonster, bool evolve) {
-    std::string name = Pet::PrefabName(idMonster, evolve);
-    auto it = petTemplates.find(name);
-    if (it == petTemplates.end()) {
-        MonsterData& species = GameManager::ins->monsterDatas[static_cast<size_t>(idMonster)];
-        it = petTemplates.emplace(name, Pet::CreatePrefab(species, evolve)).first;
-    }
-    return it->second;
+    return monsterTemplates.GetPetPrefab(GameManager::ins->monsterDatas[static_cast<size_t>(idMonster)], evolve);
 }
 
 void GameController::SpawnPet(MySquad& mySquad, bool hasSmoke, bool fullPower) {
@@ -391,6 +363,19 @@ void GameController::CoinExploEffect() {
 void GameController::EnchantEffect(Vector3 pos) {
     if (Pools() == nullptr || Pools()->effect == nullptr) return;
     Pools()->effect->Despawn(Pools()->effect->Spawn(enchantRareEffect, pos), 2.0f);
+}
+
+void GameController::SpawnPointerTame(EnemyMonster* enemyMonster) {
+    if (Pools() == nullptr || Pools()->poolPointCoin == nullptr || enemyMonster == nullptr) return;
+    platform::Node* node = Pools()->poolPointCoin->Spawn(pointerTamePrefab, enemyMonster->GetNode().Position(), {});
+    if (auto* pointer = node != nullptr ? node->GetComponent<TamePointer>() : nullptr) pointer->OnSpawn(enemyMonster);
+}
+
+void GameController::SpawnTreasureBox(Vector3 /*posSpawn*/, BattleArea* battleArea, int coin) {
+    platform::Log::Info("co{}", coin);
+    // No box comes out yet, so nothing would ever open it: the area must not wait
+    // for one before its beaten monsters can be tamed.
+    if (battleArea != nullptr) battleArea->hasTreasuaBox = false;
 }
 
 // --- the game tick and the coin-rate bonus ----------------------------------------------

@@ -3,13 +3,18 @@
 #include "activities/PopTreasure.h"
 #include "audio/AudioManager.h"
 #include "audio/NameSound.h"
+#include "battle/EnemyMonster.h"
 #include "battle/PlayerCombat.h"
+#include "battle/TamePointer.h"
 #include "core/GameController.h"
+#include "core/GameManager.h"
+#include "core/PoolManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/pool/Pool.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "ui/VirtualJoystick.h"
@@ -65,6 +70,35 @@ void PlayerController::PlayerStart() {
     playerStatus = PlayerStatus::FreeTime;
     SetState(GameState::None);
     VutXe();
+}
+
+void PlayerController::TamePet(EnemyMonster* enemyMonster) {
+    if (BusyTime() || enemyMonster == nullptr) return;
+    playerStatus = PlayerStatus::TamePet;
+    if (animator != nullptr) {
+        animator->SetFloat(SpeedMoveAnim, 0.0f);
+        animator->SetTrigger(TameAnim);
+    }
+    SetBicycleModels(false);
+    if (GameController::ins != nullptr) GameController::ins->SetGameState(GameState::UIShow);
+    auto complete = [this, enemyMonster] {
+        if (GameManager::ins != nullptr) GameManager::ins->TamedComplete(*enemyMonster);
+        if (PoolManager* pools = PoolManager::ins) {
+            if (enemyMonster->tamePointer != nullptr && pools->poolPointCoin != nullptr) {
+                pools->poolPointCoin->Despawn(&enemyMonster->tamePointer->GetNode());
+            }
+            enemyMonster->tamePointer = nullptr;
+            if (pools->poolMonsterEnemy != nullptr) pools->poolMonsterEnemy->Despawn(&enemyMonster->GetNode());
+        }
+        playerStatus = PlayerStatus::UIShow;
+        if (animator != nullptr) animator->Play("Idle");
+        if (_hasBycicle) SetBicycleModels(true);
+    };
+    if (enemyMonster->tamePointer != nullptr) {
+        enemyMonster->tamePointer->FillHeart(complete);
+    } else {
+        complete();
+    }
 }
 
 void PlayerController::ExitTreasure() {

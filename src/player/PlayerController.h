@@ -17,6 +17,7 @@ class RigidBody;
 
 namespace game {
 
+class EnemyMonster;
 class VirtualJoystick;
 class PlayerCombat;
 
@@ -61,6 +62,9 @@ public:
     bool BusyTime() const { return playerStatus != PlayerStatus::FreeTime; }
     void SetStatus(PlayerStatus p) { playerStatus = p; }
     void ExitTreasure();
+    // Tames a beaten monster waiting beside him: the marker's heart fills, the
+    // species is unlocked, marker and monster go back to their pools.
+    void TamePet(EnemyMonster* enemyMonster);
     void LoadMap();
     void TriggerGateTele();
     // The teleport out; wait for the handle to see the hero gone.

@@ -12,6 +12,7 @@ public:
     State state = State::None;
 
     virtual ~TutorialNode() = default;
+    virtual void Running() { state = State::Running; }
     virtual void End() { state = State::End; }
 };
 
