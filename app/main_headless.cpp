@@ -1,25 +1,50 @@
 // tamerlands-headless: the whole game without a window or sound device, at a fixed
 // 1/60 s step, for tests, benchmarks, soak runs and driving the game from a script.
+#include "battle/MonsterControl.h"
+#include "battle/PlayerCombat.h"
+#include "core/GameController.h"
+#include "core/GameManager.h"
+#include "data/ContentError.h"
+#include "data/MonsterData.h"
 #include "game/Game.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/Node.h"
+#include "player/PlayerController.h"
+#include "world/LandControl.h"
+#include "world/MapController.h"
+
+#include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr const char* Usage =
     "usage: tamerlands-headless [options]\n"
-    "  --data-dir DIR   save folder (default: the per-user data folder)\n"
-    "  --content-dir D  designer data folder (default: the built-in content)\n"
-    "  --seed N         random seed (default 1)\n"
-    "  --frames N       frames of 1/60 s to run (default 600)\n"
-    "  --verbose        log information lines too\n"
-    "  --help           this text\n";
+    "  --data-dir DIR     save folder (default: the per-user data folder)\n"
+    "  --content-dir D    designer data folder (default: the built-in content)\n"
+    "  --seed N           random seed (default 1)\n"
+    "  --frames N         frames of 1/60 s to run (default 600; with a script:\n"
+    "                     until the script has run, plus half a second)\n"
+    "  --walk X,Z[:S]     hold the joystick at X,Z (each -1..1; +Z is up the screen)\n"
+    "                     for S seconds (default 1); repeat for a sequence\n"
+    "  --script FILE      steps, one a line: \"walk X Z SECONDS\", \"wait SECONDS\",\n"
+    "                     \"map N\" (travel to map N); # starts a comment\n"
+    "                     The steps start once the hero first stands on the map.\n"
+    "  --report FILE|-    on exit, write a JSON summary (map, hero, game state, pets,\n"
+    "                     open lands, coins) to FILE, or to standard output for -\n"
+    "  --verbose          log information lines too\n"
+    "  --help             this text\n";
 
 template <typename T>
 std::optional<T> ParseNumber(std::string_view text) {
@@ -34,13 +59,196 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+// One step of scripted play.
+struct Step {
+    enum class Kind { Walk, Wait, Map } kind = Kind::Wait;
+    platform::Vector2 axes;
+    float seconds = 0.0f;
+    int map = 0;
+};
+
+// "X,Z" or "X,Z:SECONDS".
+std::optional<Step> ParseWalk(std::string_view text) {
+    Step step{Step::Kind::Walk, {}, 1.0f, 0};
+    std::string_view axes = text;
+    if (auto colon = text.find(':'); colon != std::string_view::npos) {
+        auto seconds = ParseNumber<float>(text.substr(colon + 1));
+        if (!seconds || *seconds < 0.0f) return std::nullopt;
+        step.seconds = *seconds;
+        axes = text.substr(0, colon);
+    }
+    auto comma = axes.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    auto x = ParseNumber<float>(axes.substr(0, comma));
+    auto z = ParseNumber<float>(axes.substr(comma + 1));
+    if (!x || !z || *x < -1.0f || *x > 1.0f || *z < -1.0f || *z > 1.0f) return std::nullopt;
+    step.axes = {*x, *z};
+    return step;
+}
+
+// Reads a script file; false with a message naming the line at fault.
+bool ParseScript(const std::string& path, std::vector<Step>& steps, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read script " + path;
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        std::string verb;
+        if (!(words >> verb)) continue;
+        Step step;
+        std::string rest;
+        bool ok = false;
+        if (verb == "walk") {
+            step.kind = Step::Kind::Walk;
+            ok = static_cast<bool>(words >> step.axes.x >> step.axes.y >> step.seconds) && step.seconds >= 0.0f &&
+                 step.axes.x >= -1.0f && step.axes.x <= 1.0f && step.axes.y >= -1.0f && step.axes.y <= 1.0f;
+        } else if (verb == "wait") {
+            step.kind = Step::Kind::Wait;
+            ok = static_cast<bool>(words >> step.seconds) && step.seconds >= 0.0f;
+        } else if (verb == "map") {
+            step.kind = Step::Kind::Map;
+            ok = static_cast<bool>(words >> step.map) && step.map >= 1;
+        }
+        if (ok && (words >> rest)) ok = false;  // nothing may follow
+        if (!ok) {
+            error = path + ":" + std::to_string(number) +
+                    ": expected \"walk X Z SECONDS\" (X, Z in -1..1), \"wait SECONDS\" or \"map N\"";
+            return false;
+        }
+        steps.push_back(step);
+    }
+    return true;
+}
+
+// Plays the steps on the game's input, one frame at a time.
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(std::vector<Step> steps) : steps(std::move(steps)) {}
+
+    bool Done() const { return next >= steps.size() && !running; }
+    bool Empty() const { return steps.empty(); }
+
+    // Before each frame: sets the joystick axes for it.
+    void Before(game::Game& game, float step) {
+        auto* gc = game::GameController::ins;
+        bool heroFree = gc != nullptr && gc->player != nullptr && gc->mapController != nullptr && !gc->LoadingMap() &&
+                        !gc->player->BusyTime();
+        game.GetInput().SetAxes({});
+        if (!started) {
+            if (!heroFree) return;
+            started = true;
+        }
+        if (running) {
+            // A journey ends when the hero stands free on the new map.
+            bool over = current.kind == Step::Kind::Map ? heroFree : left <= 1e-4f;  // float steps never quite sum to the length
+            if (over) running = false;
+        }
+        if (!running && next < steps.size()) {
+            current = steps[next++];
+            running = true;
+            left = current.seconds;
+            if (current.kind == Step::Kind::Map && gc != nullptr) gc->ChangeMap(current.map);
+        }
+        if (!running) return;
+        if (current.kind == Step::Kind::Walk) game.GetInput().SetAxes(current.axes);
+        if (current.kind != Step::Kind::Map) left -= step;
+    }
+
+private:
+    std::vector<Step> steps;
+    size_t next = 0;
+    Step current;
+    bool running = false;
+    bool started = false;
+    float left = 0.0f;
+};
+
+const char* StatusName(game::PlayerStatus s) {
+    switch (s) {
+        case game::PlayerStatus::FreeTime: return "FreeTime";
+        case game::PlayerStatus::TamePet: return "TamePet";
+        case game::PlayerStatus::OpenTreasure: return "OpenTreasure";
+        case game::PlayerStatus::Fishing: return "Fishing";
+        case game::PlayerStatus::Battle: return "Battle";
+        case game::PlayerStatus::UIShow: return "UIShow";
+    }
+    return "?";
+}
+
+const char* StateName(game::GameState s) {
+    switch (s) {
+        case game::GameState::None: return "None";
+        case game::GameState::OnBattle: return "OnBattle";
+        case game::GameState::UIShow: return "UIShow";
+        case game::GameState::Dead: return "Dead";
+        case game::GameState::Tutorial: return "Tutorial";
+    }
+    return "?";
+}
+
+// Millimetres are plenty, and keep the report readable.
+double Round(float v, double unit = 1000.0) { return std::round(static_cast<double>(v) * unit) / unit; }
+
+nlohmann::json Point(platform::Vector3 p) { return nlohmann::json::array({Round(p.x), Round(p.y), Round(p.z)}); }
+
+nlohmann::json Report(game::Game& game, long frames) {
+    nlohmann::json report;
+    report["frames"] = frames;
+    report["seconds"] = Round(game.GetScene().GetClock().Time());
+    auto* gm = game::GameManager::ins;
+    auto* gc = game::GameController::ins;
+    report["map"] = gm != nullptr ? gm->mapChoice : 0;
+    report["coins"] = gm != nullptr ? gm->Coin() : 0;
+    if (gc == nullptr) return report;
+    report["gameState"] = StateName(gc->gameState);
+    if (gc->mapController != nullptr) {
+        const game::MapController& map = *gc->mapController;
+        report["mapName"] = map.GetNode().Name();
+        nlohmann::json open = nlohmann::json::array();
+        for (const auto* land : map.allLandInMap) {
+            if (land->CanShowHide()) open.push_back(land->indexLand);
+        }
+        report["lands"] = map.allLandInMap.size();
+        report["openLands"] = open;
+        report["revivalPoint"] = Point(map.GetAreaRevive());
+    }
+    if (gc->player != nullptr && gc->player->main != nullptr) {
+        const game::PlayerController& hero = *gc->player;
+        report["hero"] = {{"position", Point(hero.main->Position())},
+                          {"yaw", Round(hero.main->Rotation().EulerAngles().y, 10.0)},
+                          {"status", StatusName(hero.playerStatus)},
+                          {"speed", Round(hero.speed)},
+                          {"bicycle", hero._hasBycicle}};
+        nlohmann::json pets = nlohmann::json::array();
+        if (hero.playerCombat != nullptr) {
+            for (const auto* pet : hero.playerCombat->petInSquad) {
+                nlohmann::json entry{{"position", Point(pet->GetNode().Position())}, {"dead", pet->dead}};
+                entry["species"] = pet->dataMonster != nullptr ? pet->dataMonster->idMonster : -1;
+                entry["distanceToHero"] = Round(platform::Vector3::Distance(pet->GetNode().Position(), hero.main->Position()), 100.0);
+                pets.push_back(entry);
+            }
+        }
+        report["pets"] = pets;
+    }
+    return report;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     game::GameOptions options;
     options.dataDir = platform::Files::DefaultDataFolder("Tamerlands", "Tamerlands");
     long frames = 600;
+    bool framesGiven = false;
     bool verbose = false;
+    std::optional<std::string> reportPath;
+    std::vector<Step> steps;
 
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -67,22 +275,70 @@ int main(int argc, char** argv) {
             auto n = v ? ParseNumber<long>(*v) : std::nullopt;
             if (!n || *n < 0) return Fail("--frames needs a whole number of 0 or more");
             frames = *n;
+            framesGiven = true;
+        } else if (arg == "--walk") {
+            auto v = value();
+            auto step = v ? ParseWalk(*v) : std::nullopt;
+            if (!step) return Fail("--walk needs X,Z or X,Z:SECONDS with X and Z in -1..1");
+            steps.push_back(*step);
+        } else if (arg == "--script") {
+            auto v = value();
+            if (!v || v->empty()) return Fail("--script needs a file");
+            std::string error;
+            if (!ParseScript(std::string(*v), steps, error)) return Fail(error);
+        } else if (arg == "--report") {
+            auto v = value();
+            if (!v || v->empty()) return Fail("--report needs a file, or - for standard output");
+            reportPath = std::string(*v);
         } else {
             return Fail("unknown option '" + std::string(arg) + "'");
         }
     }
 
     platform::Log::SetMinimumLevel(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning);
-    game::Game game(options);
+    std::optional<game::Game> game;
+    try {
+        game.emplace(options);
+    } catch (const game::ContentError& error) {
+        std::fprintf(stderr, "tamerlands-headless: %s\n", error.what());
+        return 1;
+    }
+
     constexpr float Step = 1.0f / 60.0f;
-    for (long frame = 0; frame < frames; ++frame) game.Frame(Step);
-    game.Quit();
+    // With a script and no frame count, the run lasts as long as the script, with a
+    // cap so a journey that never ends cannot hang the runner.
+    constexpr long SettleFrames = 30;
+    constexpr long ScriptCapFrames = 60L * 60 * 60;
+    ScriptPlayer script(std::move(steps));
+    long frame = 0;
+    long settle = SettleFrames;
+    while (true) {
+        if (framesGiven || script.Empty()) {
+            if (frame >= frames) break;
+        } else if (frame >= ScriptCapFrames || (script.Done() && settle-- <= 0)) {
+            break;
+        }
+        script.Before(*game, Step);
+        game->Frame(Step);
+        ++frame;
+    }
+    game->Quit();
+
+    if (reportPath) {
+        std::string text = Report(*game, frame).dump(2) + "\n";
+        if (*reportPath == "-") {
+            std::fputs(text.c_str(), stdout);
+        } else if (!platform::Files::WriteAtomic(*reportPath, text)) {
+            std::fprintf(stderr, "tamerlands-headless: cannot write the report to %s\n", reportPath->c_str());
+            return 1;
+        }
+    }
 
     // A routine that threw is a bug even when the game carried on.
-    int failures = game.GetScene().Routines().FailureCount();
+    int failures = game->GetScene().Routines().FailureCount();
     if (failures > 0) {
         std::fprintf(stderr, "tamerlands-headless: %d routine(s) failed; last: %s\n", failures,
-                     game.GetScene().Routines().LastFailure().c_str());
+                     game->GetScene().Routines().LastFailure().c_str());
         return 1;
     }
     return 0;

@@ -52,7 +52,9 @@ void AudioManager::Awake() {
     });
 }
 
-void AudioManager::OnDestroy() {
+// Cleared with the object itself: a scene torn down frees its components without
+// OnDestroy, and the next game must not find this one.
+AudioManager::~AudioManager() {
     if (instance == this) instance = nullptr;
 }
 

@@ -33,8 +33,8 @@ public:
     std::vector<Sound> sounds;                              // the effects table
     std::vector<Sound> soundsBackGround;                    // the music table
 
+    ~AudioManager() override;
     void Awake() override;
-    void OnDestroy() override;
 
     void PlayOther(const std::string& nameSound);
     void StopOther(const std::string& nameSound);

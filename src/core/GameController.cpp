@@ -139,8 +139,11 @@ platform::Routine GameController::IeLoadMapScene(int index) {
         platform::Log::Error("GameController: no scene loader");
         co_return;
     }
+    // The waits hold plain pointers: mapLoad keeps the operation, and the compiler
+    // may destroy an awaited expression's temporaries twice.
     mapLoad = loader->LoadSceneAsync("Map" + std::to_string(index));
-    co_await platform::Until([op = mapLoad] { return op->isDone; });
+    platform::AsyncOperation* op = mapLoad.get();
+    co_await platform::Until([op] { return op->isDone; });
     if (mapLoad->Failed() && index != 1) {
         platform::Log::Error("Map{} cannot be played; going to Map1", index);
         if (GameManager::ins != nullptr) {
@@ -148,7 +151,8 @@ platform::Routine GameController::IeLoadMapScene(int index) {
             GameManager::ins->SaveInfoPlayer();
         }
         mapLoad = loader->LoadSceneAsync("Map1");
-        co_await platform::Until([op = mapLoad] { return op->isDone; });
+        op = mapLoad.get();
+        co_await platform::Until([op] { return op->isDone; });
     }
 }
 

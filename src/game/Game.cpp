@@ -1,7 +1,24 @@
 #include "game/Game.h"
 
+#include "audio/AudioManager.h"
+#include "battle/Pet.h"
+#include "core/GameController.h"
+#include "core/GameManager.h"
+#include "core/PoolManager.h"
+#include "data/GameContent.h"
 #include "platform/files/Files.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/Camera.h"
+#include "player/CameraFollow.h"
+#include "player/HeroBuilder.h"
+#include "player/PlayerController.h"
+#include "tutorial/TutorialController.h"
+#include "ui/BoxUIInfoPet.h"
+#include "ui/UIGamePlay.h"
+#include "ui/UILoadScene.h"
+#include "ui/UIManager.h"
+#include "ui/VirtualJoystick.h"
+#include "world/MapSceneFactories.h"
 
 namespace game {
 
@@ -12,6 +29,76 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), scene(opt
     scene.SetFacility(&audio);
     scene.SetFacility(&physics);
     scene.SetFacility(&nav);
+    scene.SetFacility(&loader);
+    loader.SetFolder(options.contentDir + "/scenes");
+    MapSceneFactories::Register(loader);
+    if (options.buildGameScene) BuildGameScene();
+}
+
+void Game::BuildGameScene() {
+    platform::Node* managers = scene.CreateNode("Managers");
+    // Content first: a broken content file stops the game here, naming the file.
+    auto& gm = scene.CreateNode("GameManager", managers)->AddComponent<GameManager>(GameContent::Load(options.contentDir));
+    scene.CreateNode("PoolManager", managers)->AddComponent<PoolManager>();
+    scene.CreateNode("AudioManager", managers)->AddComponent<AudioManager>();
+    auto& gc = scene.CreateNode("GameController", managers)->AddComponent<GameController>();
+    scene.CreateNode("TutorialController", managers)->AddComponent<TutorialController>();
+
+    PlayerController& hero = HeroBuilder::Build(scene);
+
+    // The map camera looks down at the hero from behind and above; the fishing and
+    // map-screen camera sits lower and closer.
+    platform::Node* camPlayer = scene.CreateNode("camPlayer");
+    auto& mainCam = camPlayer->AddComponent<platform::Camera>();
+    mainCam.fieldOfView = 40.0f;
+    auto& follow = camPlayer->AddComponent<CameraFollow>();
+    follow.target = hero.main;
+    platform::Node* camFishing = scene.CreateNode("camFishing");
+    camFishing->AddComponent<platform::Camera>().fieldOfView = 35.0f;
+    auto& fishingFollow = camFishing->AddComponent<CameraFollow>();
+    fishingFollow.target = hero.main;
+    fishingFollow.offset = {0.0f, 4.5f, -6.0f};
+    camFishing->SetActive(false);
+
+    platform::Node* canvas = scene.CreateNode("Canvas");
+    auto& ui = canvas->AddComponent<UIManager>();
+    platform::Node* playScreen = scene.CreateNode("GamePlay", canvas);
+    ui.gamePlay = &playScreen->AddComponent<UIGamePlay>();
+    for (size_t i = 0; i < gm.squadPetUse.size(); ++i) {
+        auto& box = scene.CreateNode("BoxUIInfoPet " + std::to_string(i), playScreen)->AddComponent<BoxUIInfoPet>();
+        box.indexSquad = static_cast<int>(i);
+        ui.gamePlay->infoPets.push_back(&box);
+    }
+    platform::Node* fade = scene.CreateNode("LoadScene", canvas);
+    ui.loadScene = &fade->AddComponent<UILoadScene>();
+    ui.loadScene->imgDark = scene.CreateNode("imgDark", fade);
+    ui.loadScene->imgDark->SetActive(false);
+    platform::Node* stick = scene.CreateNode("JoyStick", canvas);
+    hero.etcJoystick = &stick->AddComponent<VirtualJoystick>();
+    ui.joyStick = stick;
+
+    gc.player = &hero;
+    gc.camPlayer = camPlayer;
+    gc.camFishing = camFishing;
+    gc.mainCam = &mainCam;
+
+    GameController* controller = &gc;
+    gm.onStartGame = [controller] { controller->StartGame(); };
+    gm.playSound = [](const std::string& sound) {
+        if (AudioManager::instance != nullptr) AudioManager::instance->PlayOther(sound);
+    };
+    gm.onPetLevelUp = [controller](MySquad& slot, int) {
+        auto* pet = dynamic_cast<Pet*>(slot.monster);
+        if (pet == nullptr) return;
+        pet->CalculatePower();
+        controller->SpawnLevelUp(pet->GetNode().Position());
+    };
+    gm.onPetRare = [controller](MySquad& slot) {
+        auto* pet = dynamic_cast<Pet*>(slot.monster);
+        if (pet == nullptr) return;
+        controller->EnchantEffect(pet->GetNode().Position());
+        pet->CalculatePower();
+    };
 }
 
 Game::~Game() { Quit(); }
@@ -19,6 +106,7 @@ Game::~Game() { Quit(); }
 void Game::SetPaused(bool paused) {
     if (scene.GetClock().Paused() == paused) return;
     scene.GetClock().SetPaused(paused);
+    if (GameManager::ins != nullptr) GameManager::ins->OnApplicationPause(paused);
     if (onPause) onPause(paused);
 }
 
@@ -31,6 +119,9 @@ void Game::Quit() {
 void Game::Frame(float dt) {
     const float step = scene.GetClock().Advance(dt);
 
+    // Map scenes asked for last frame are built (or taken down) first, so their
+    // behaviours get their Start below like everything else.
+    loader.Update();
     // Behaviours added since the last frame get their Start before any Update, so a
     // freshly spawned pet is set up before it is ticked.
     scene.RunStarts();

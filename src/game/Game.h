@@ -5,6 +5,7 @@
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoader.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,9 @@ struct GameOptions {
     std::string dataDir;                            // the persistent data folder
     std::string contentDir = TAMERLANDS_CONTENT_DIR;
     uint64_t seed = 1;
+    // False: only the facilities and the frame, no managers, hero or map (for tests
+    // of the engine facilities inside the real frame).
+    bool buildGameScene = true;
 };
 
 // The composition root: builds every facility and manager and owns the frame.
@@ -42,6 +46,7 @@ public:
     platform::Audio& GetAudio() { return audio; }
     platform::Physics& GetPhysics() { return physics; }
     platform::NavWorld& GetNav() { return nav; }
+    platform::SceneLoader& GetSceneLoader() { return loader; }
     const GameOptions& Options() const { return options; }
 
     // Hooks the managers subscribe to.
@@ -49,11 +54,16 @@ public:
     std::function<void()> onQuit;
 
 private:
+    // The game scene: the managers, the hero, the cameras and the interface, wired
+    // to each other. The map scenes are loaded beside it by the game controller.
+    void BuildGameScene();
+
     GameOptions options;
     // Declared before the scene so they outlive it: its nodes unregister from them.
     platform::Physics physics;
     platform::NavWorld nav;
     platform::Scene scene;
+    platform::SceneLoader loader{scene};
     platform::Input input;
     platform::Audio audio;
     bool quit = false;

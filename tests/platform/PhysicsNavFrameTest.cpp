@@ -27,6 +27,7 @@ struct Watcher : Behaviour {
 TEST(GameFrame, PhysicsAndTheCrowdRunBeforeLateUpdate) {
     game::GameOptions options;
     options.dataDir = std::string(TAMERLANDS_BINARY_DIR) + "/test-data/physics-nav-frame";
+    options.buildGameScene = false;  // this test's own mesh and bodies, no map
     game::Game game(options);
     Scene& scene = game.GetScene();
     EXPECT_EQ(scene.GetFacility<Physics>(), &game.GetPhysics());
