@@ -1,25 +1,51 @@
 #include "battle/MonsterControl.h"
 
+#include "battle/BulletMonster.h"
 #include "core/GameController.h"
+#include "core/PoolManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/math/Quaternion.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/pool/Pool.h"
+#include "platform/render/Model.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "ui/HealthBar.h"
+#include "ui/InfoMonsterUI.h"
+#include "ui/LevelUIMonster.h"
 
 namespace game {
 
-void MonsterControl::Awake() {
-    if (navMeshAgent == nullptr) navMeshAgent = GetNode().GetComponent<platform::NavAgent>();
-    if (animator == nullptr) animator = GetNode().GetComponent<platform::Animator>();
+using platform::Vector3;
+
+void MonsterControl::Awake() { BindParts(); }
+
+void MonsterControl::BindParts() {
+    platform::Node& node = GetNode();
+    if (navMeshAgent == nullptr) navMeshAgent = node.GetComponent<platform::NavAgent>();
+    if (animator == nullptr) animator = node.GetComponent<platform::Animator>();
+    if (meshRender == nullptr) {
+        for (const auto& child : node.Children()) {
+            if ((meshRender = child->GetComponentInChildren<platform::Model>(true)) != nullptr) break;
+        }
+    }
+    if (posSpawnBullet == nullptr) posSpawnBullet = &node;
+    if (animator != nullptr) {
+        animator->onEvent = [this](const std::string& event, const std::string&) {
+            if (event == HitEvent) DealDamage();
+        };
+    }
 }
 
-void MonsterControl::MoveTarget(platform::Vector3 posMove, const std::function<void()>& stopping) {
-    if (animator != nullptr) animator->SetBool("Move", isMove);
+float MonsterControl::Delta() const { return GetClock().DeltaTime(); }
+
+// --- walking and turning ------------------------------------------------------------
+
+void MonsterControl::MoveTarget(Vector3 posMove, const std::function<void()>& stopping) {
+    if (animator != nullptr) animator->SetBool(Move, isMove);
     if (navMeshAgent == nullptr || relocating) return;
     navMeshAgent->SetEnabled(true);
-    platform::Vector3 here = GetNode().Position();
-    if (platform::Vector3::Distance(here, posMove) <= navMeshAgent->stoppingDistance) {
+    if (Vector3::Distance(GetNode().Position(), posMove) <= navMeshAgent->stoppingDistance) {
         isMove = false;
         if (stopping) stopping();
     } else {
@@ -30,19 +56,137 @@ void MonsterControl::MoveTarget(platform::Vector3 posMove, const std::function<v
 
 void MonsterControl::FaceTarget() {
     if (targetAttack == nullptr) return;
-    platform::Vector3 direction = targetAttack->Position() - GetNode().Position();
+    Vector3 direction = targetAttack->Position() - GetNode().Position();
     direction.y = 0.0f;
     if (direction.SqrMagnitude() < 1e-8f) return;
     platform::Quaternion wanted = platform::Quaternion::LookRotation(direction.Normalized());
-    float step = GetClock().DeltaTime() * speedRotation;
-    GetNode().SetRotation(platform::Quaternion::Slerp(GetNode().Rotation(), wanted, step));
+    GetNode().SetRotation(platform::Quaternion::Slerp(GetNode().Rotation(), wanted, Delta() * speedRotation));
 }
 
 void MonsterControl::SetSpeed(float speed) {
     if (navMeshAgent != nullptr) navMeshAgent->speed = speed;
 }
 
-void MonsterControl::PetOnNewMap(platform::Vector3 pos) {
+// --- fighting ------------------------------------------------------------------------
+
+void MonsterControl::Fight(float delayFightBase) {
+    FaceTarget();
+    if (delayFight > 0.0f) {
+        delayFight -= Delta();
+        return;
+    }
+    delayFight = delayFightBase;
+    Attack();
+}
+
+void MonsterControl::Attack() {
+    if (animator != nullptr) animator->Play(AttackState);
+}
+
+Vector3 MonsterControl::HitPoint() const {
+    Vector3 a = GetNode().Position();
+    Vector3 b = monsterTarget != nullptr ? monsterTarget->GetNode().Position() : a;
+    return {(a.x + b.x) * 0.5f, HitEffectHeight, (a.z + b.z) * 0.5f};
+}
+
+void MonsterControl::CloseCombatHit(float damage) {
+    if (GameController::ins != nullptr) GameController::ins->SpawnHitEffect(HitPoint());
+    monsterTarget->TakeDamage(damage);
+}
+
+void MonsterControl::DealDamage() {
+    if (dead || monsterTarget == nullptr) return;
+    CloseCombatHit(atk);
+}
+
+void MonsterControl::ShootBullet(const platform::Template* bullet, platform::Node* from, float damage) {
+    PoolManager* pools = PoolManager::ins;
+    if (bullet == nullptr || pools == nullptr || pools->effect == nullptr || monsterTarget == nullptr) return;
+    if (from == nullptr) from = &GetNode();
+    platform::Node* node = pools->effect->Spawn(*bullet, from->Position(), {});
+    auto* shot = node != nullptr ? node->GetComponent<BulletMonster>() : nullptr;
+    if (shot == nullptr) return;
+    shot->target = monsterTarget;
+    shot->atk = damage;
+    shot->OnShot();
+}
+
+void MonsterControl::CallOnDead() {
+    std::vector<std::function<void()>> calls;
+    calls.swap(onDead);
+    for (auto& call : calls) {
+        if (call) call();
+    }
+}
+
+// --- damage, levels and healing ------------------------------------------------------------
+
+void MonsterControl::TakeDamage(float amount) {
+    if (dead) return;
+    health -= amount;
+    if (health <= 0.0f) {
+        dead = true;
+        statePet = StatePet::Dead;
+        GetNode().SetActive(false);
+        CallOnDead();
+    }
+    if (barInfoMonster != nullptr) barInfoMonster->healthBar->UpdateHealth(health);
+}
+
+void MonsterControl::SetLevel(int level) {
+    levelMonster = level;
+    atk = baseAtk + baseAtk * static_cast<float>(level) * 0.1f;
+    health = baseHealth + baseHealth * static_cast<float>(level) * 0.1f;
+    if (barInfoMonster != nullptr) {
+        barInfoMonster->levelUiMonster->SetLevel(level);
+        barInfoMonster->healthBar->OnSpawn(health);
+    }
+}
+
+void MonsterControl::StartHealing(float maximum, std::function<float()> read, std::function<void(float)> write,
+                                  std::function<void(float)> healingUpdate, bool animateLast) {
+    if (barInfoMonster != nullptr) barInfoMonster->OnBattle();
+    StopRoutine(corHealing);
+    corHealing = StartRoutine(IeHealing(maximum, std::move(read), std::move(write), std::move(healingUpdate), animateLast));
+}
+
+platform::Routine MonsterControl::IeHealing(float maximum, std::function<float()> read,
+                                            std::function<void(float)> write,
+                                            std::function<void(float)> healingUpdate, bool animateLast) {
+    const float step = maximum / 10.0f;
+    // The last step may pass the maximum; the clamp below puts it back.
+    while (read() < maximum) {
+        const float value = read() + step;
+        write(value);
+        if (barInfoMonster != nullptr) barInfoMonster->healthBar->UpdateHealth(value);
+        if (healingUpdate) healingUpdate(value);
+        co_await platform::Wait(HealStepTime);
+    }
+    write(maximum);
+    if (healingUpdate) healingUpdate(maximum);
+    if (barInfoMonster != nullptr) {
+        if (animateLast) barInfoMonster->healthBar->UpdateHealth(maximum);
+        barInfoMonster->ExitBattle();
+    }
+}
+
+void MonsterControl::StopHealing() {
+    if (barInfoMonster != nullptr) barInfoMonster->ExitBattle();
+    if (corHealing) StopRoutine(corHealing);
+    corHealing = {};
+}
+
+void MonsterControl::HideTextNew() {
+    if (barInfoMonster != nullptr) barInfoMonster->HideTextNew();
+}
+
+void MonsterControl::ShowTextNew() {
+    if (barInfoMonster != nullptr) barInfoMonster->ShowTextNew();
+}
+
+// --- a new map --------------------------------------------------------------------------------
+
+void MonsterControl::PetOnNewMap(Vector3 pos) {
     if (navMeshAgent != nullptr) navMeshAgent->SetEnabled(false);
     GetNode().SetPosition(pos);
     relocating = navMeshAgent != nullptr;

@@ -2,66 +2,125 @@
 
 #include "battle/StatePet.h"
 #include "platform/math/Vector3.h"
+#include "platform/pool/Template.h"
 #include "platform/scene/Behaviour.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace platform {
 class Animator;
+class Model;
 class NavAgent;
 class Node;
+class Pool;
 }  // namespace platform
 
 namespace game {
 
+class InfoMonsterUI;
 class MonsterData;
 
-// Every monster that walks the world. Monsters do not tick themselves: their owner
-// (the hero's combat for pets, a battle area for wild ones) calls UpdateLoop.
+// Every monster that walks the world: the hero's pets and the wild monsters of the
+// battle areas. It holds the species, the combat numbers, the behaviour state, the
+// opponent and what it walks to, and supplies what both kinds share: walking with a
+// callback on arrival, turning, the attack cadence, close-combat hits and bullets,
+// the death list, healing to full and relocation on a new map.
 //
-// Only what the world needs so far is here: walking, facing, relocation on a new
-// map and the death list. Combat, healing and levels come with the battle code.
+// Monsters do not tick themselves: their owner calls UpdateLoop once per frame (the
+// hero's combat for pets, a battle area for its wild monsters).
 class MonsterControl : public platform::Behaviour {
 public:
-    MonsterData* dataMonster = nullptr;      // the species record
-    platform::Node* targetAttack = nullptr;  // what it walks to or faces
-    MonsterControl* monsterTarget = nullptr; // the current opponent
+    static inline const std::string Move = "Move";            // bool: walked in the last step
+    static inline const std::string AttackState = "Attack";
+    static inline const std::string IdleState = "Idle";
+    static inline const std::string HitEvent = "DealDamage";  // the attack's hit moment
+    static constexpr float HealStepTime = 0.2f;               // seconds between healing steps
+    static constexpr float FirstAttackDelay = 0.2f;           // seconds within reach before the first attack
+    static constexpr float HitEffectHeight = 0.5f;            // world units
+
+    MonsterData* dataMonster = nullptr;       // the species record
+    platform::Node* targetAttack = nullptr;   // what it walks to or turns toward
+    MonsterControl* monsterTarget = nullptr;  // the current opponent
+    platform::Model* meshRender = nullptr;    // its bounds place the overhead display
     platform::Animator* animator = nullptr;
+    InfoMonsterUI* barInfoMonster = nullptr;  // the overhead display
     platform::NavAgent* navMeshAgent = nullptr;
+    platform::Node* posSpawnBullet = nullptr;  // where bullets start
     bool dead = false;
     int levelMonster = 0;     // from 0; shown plus 1
-    float atk = 0.0f;
+    float atk = 0.0f;         // the damage of one hit
     float health = 0.0f;
     float delayFight = 1.5f;  // seconds until the next attack may start
     StatePet statePet = StatePet::None;
-    std::vector<std::function<void()>> onDead;  // called once at death, then emptied
+    // Opponents put their target re-choice here; called once at death, then emptied.
+    std::vector<std::function<void()>> onDead;
+    platform::RoutineHandle corHealing;
 
     virtual void UpdateLoop() {}
-    virtual void TakeDamage(float /*amount*/) {}
+    virtual void TakeDamage(float amount);
     // One walking step toward posMove; `stopping` runs in each step spent within reach.
     virtual void MoveTarget(platform::Vector3 posMove, const std::function<void()>& stopping);
+    // Starts the attack animation; its hit moment calls DealDamage.
+    virtual void Attack();
+    // Heals to full; `healingUpdate` receives each new health.
     virtual void Healling(std::function<void(float)> /*healingUpdate*/) {}
     virtual bool MonsterMaxHp() { return true; }
+    // Delivers the current attack. Only the attack animation calls it.
+    virtual void DealDamage();
+    virtual void SpawnBullet() {}
+    // Fights `monster`; none means nobody is left, and the monster leaves the fight.
     virtual void OnFight(MonsterControl* /*monster*/) {}
     virtual void ExitBattle() {}
+    virtual void SetLevel(int level);
 
     // One turning step toward targetAttack.
     void FaceTarget();
     void SetSpeed(float speed);
-    void StopHealing() {}
-    // The "new" label of the overhead display (the displays come with the battle code).
-    void HideTextNew() {}
-    void ShowTextNew() {}
+    // Hides the health bar and stops a running heal.
+    void StopHealing();
+    void HideTextNew();
+    void ShowTextNew();
     // Puts the monster at `pos` of a newly loaded map; its agent rests 0.2 s first.
     void PetOnNewMap(platform::Vector3 pos);
+
+    bool IsMoving() const { return isMove; }
+    float BaseAtk() const { return baseAtk; }
+    float BaseHealth() const { return baseHealth; }
 
     void Awake() override;
 
 protected:
+    // Finds the agent, animator and renderer on the node when they are not set,
+    // and binds the attack's hit moment to DealDamage.
+    void BindParts();
+    // The attack cadence, the arrival callback of a fighter's walking step: turn to
+    // the opponent, and start an attack every `delayFightBase` seconds within reach.
+    void Fight(float delayFightBase);
+    // A blow at the opponent: the hit effect halfway between the two, then the damage.
+    void CloseCombatHit(float damage);
+    // A bullet of `bullet` from `from` at the opponent, carrying `damage`.
+    void ShootBullet(const platform::Template* bullet, platform::Node* from, float damage);
+    // Calls and empties onDead; a callback may add to a fresh list meanwhile.
+    void CallOnDead();
+    // The healing pattern: show the bar, then steps of a tenth of `maximum` every
+    // 0.2 s. `read` and `write` reach where the kind keeps its health.
+    void StartHealing(float maximum, std::function<float()> read, std::function<void(float)> write,
+                      std::function<void(float)> healingUpdate, bool animateLast);
+    // The hit effect's place between the monster and its opponent.
+    platform::Vector3 HitPoint() const;
+    float Delta() const;
+
+    float baseAtk = 0.0f;
+    float baseHealth = 0.0f;
     float speedRotation = 5.0f;
-    bool isMove = false;  // it walked in its last step; drives the "Move" parameter
+    bool isMove = false;      // it walked in its last step; drives "Move"
     bool relocating = false;  // PetOnNewMap's rest: walking steps leave the agent off
+
+private:
+    platform::Routine IeHealing(float maximum, std::function<float()> read, std::function<void(float)> write,
+                                std::function<void(float)> healingUpdate, bool animateLast);
 };
 
 }  // namespace game

@@ -1,51 +1,88 @@
 #include "battle/Pet.h"
 
+#include "battle/MonsterTemplates.h"
+#include "battle/PlayerCombat.h"
+#include "core/GameController.h"
 #include "core/GameManager.h"
+#include "core/PoolManager.h"
 #include "data/DataMyCollection.h"
 #include "data/MonsterData.h"
-#include "player/PlayerController.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/pool/Pool.h"
 #include "platform/render/Model.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
-
-#include <fmt/format.h>
+#include "player/PlayerController.h"
+#include "tutorial/TutorialController.h"
+#include "ui/BoxUIInfoPet.h"
+#include "ui/HealthBar.h"
+#include "ui/InfoMonsterUI.h"
+#include "ui/LevelUIMonster.h"
 
 namespace game {
 
-std::string Pet::PrefabName(int idMonster, bool evolve) { return fmt::format("Pet {} {}", idMonster, evolve ? 2 : 1); }
+using platform::Vector3;
 
-platform::Template Pet::CreatePrefab(MonsterData& species, bool evolve) {
-    MonsterData* data = &species;
-    return platform::Template(PrefabName(species.idMonster, evolve), [data, evolve](platform::Scene& scene,
-                                                                                    platform::Node* parent) {
-        platform::Node* node = scene.CreateNode(data->GetName(evolve).empty() ? "Pet" : data->GetName(evolve), parent);
-        auto& model = node->AddComponent<platform::Model>();
-        model.parts = data->GetLook(evolve);
-        auto& agent = node->AddComponent<platform::NavAgent>();
-        agent.speed = 4.0f;
-        agent.angularSpeed = 1800.0f;
-        agent.acceleration = 20.0f;
-        agent.avoidanceQuality = 2;  // medium
-        agent.radius = 0.2f;
-        agent.height = 1.0f;
-        auto& pet = node->AddComponent<Pet>();
-        pet.dataMonster = data;
-        pet.health = static_cast<float>(data->hp);
-        pet.atk = static_cast<float>(data->atk);
-        pet.speedRotation = 5.0f;
-        pet.delayFightBase = 1.5f;
-        return node;
-    });
+namespace {
+
+// A species whose model is too tall or too odd for the bounds rule gets a fixed
+// height for its display.
+constexpr int FixedDisplaySpecies = 55;
+constexpr float DisplayScale = 0.01f;
+
+}  // namespace
+
+void Pet::CreatePrefab(bool evolve, const platform::AnimatorController& controller) {
+    platform::Node& node = GetNode();
+    auto& agent = node.AddComponent<platform::NavAgent>();
+    agent.speed = 4.0f;
+    agent.angularSpeed = 1800.0f;
+    agent.acceleration = 20.0f;
+    agent.avoidanceQuality = platform::NavAgent::MediumQuality;
+    agent.radius = 0.2f;
+    agent.height = 1.0f;
+    auto& anim = node.AddComponent<platform::Animator>();
+    anim.SetController(&controller);
+    navMeshAgent = &agent;
+    animator = &anim;
+    BindParts();
+    if (dataMonster != nullptr) {
+        health = static_cast<float>(dataMonster->hp);
+        atk = static_cast<float>(dataMonster->atk);
+    }
+    (void)evolve;
+    speedRotation = 5.0f;
+    delayFightBase = 1.5f;
+    master = GameController::ins != nullptr ? GameController::ins->player : nullptr;
+    if (master == nullptr) master = GetScene().FindObjectOfType<PlayerController>(true);
 }
 
-void Pet::CreateInfoMonster(const platform::Template& /*infoPrefab*/) {}
+void Pet::CreateInfoMonster(const platform::Template& infoPrefab) {
+    PoolManager* pools = PoolManager::ins;
+    if (pools == nullptr || pools->poolInfoPet == nullptr) return;
+    if (barInfoMonster != nullptr) pools->poolInfoPet->Despawn(&barInfoMonster->GetNode());
+    barInfoMonster = nullptr;
+    platform::Node& node = GetNode();
+    float raise = DisplayRaise;
+    if (dataMonster != nullptr && dataMonster->idMonster == FixedDisplaySpecies) {
+        raise = 1.0f;
+    } else if (meshRender != nullptr) {
+        const float half = (meshRender->BoundsMax().y - meshRender->BoundsMin().y) * 0.5f;
+        raise += half * meshRender->GetNode().LossyScale().y;
+    }
+    platform::Node* display = pools->poolInfoPet->Spawn(infoPrefab, node.Position() + Vector3{0, raise, 0}, {});
+    if (display == nullptr) return;
+    display->SetLocalScale({DisplayScale, DisplayScale, DisplayScale});
+    display->SetParent(&node, true);
+    barInfoMonster = display->GetComponent<InfoMonsterUI>();
+}
 
 void Pet::OnSpawn(PlayerController* player) {
     if (navMeshAgent != nullptr) {
         navMeshAgent->acceleration = 20.0f;
         if (player != nullptr) navMeshAgent->speed = player->speed;
+        navMeshAgent->SetStopped(false);
         // A copy built fresh by its pool joined the crowd before it was placed.
         navMeshAgent->Warp(GetNode().Position());
     }
@@ -57,19 +94,47 @@ void Pet::OnSpawn(PlayerController* player) {
     }
     dead = false;
     master = player;
+    monsterTarget = nullptr;
+    onDead.clear();
+    if (animator != nullptr) animator->SetController(animator->Controller());
     InitInfo();
+    // A record saved at 0 health has just killed the pet again; it stays beaten.
+    if (dead) return;
     targetAttack = player != nullptr ? player->main : nullptr;
+    if (barInfoMonster != nullptr) barInfoMonster->OnSpawnToPlayer();
     statePet = StatePet::RunFollow;
     if (navMeshAgent != nullptr) navMeshAgent->stoppingDistance = FollowStoppingDistance;
 }
 
+float Pet::Scale() const { return GetNode().LocalScale().x; }
+
+bool Pet::Evolved() const { return dataMyCollection != nullptr && dataMyCollection->evolve; }
+
 void Pet::InitInfo() {
     if (dataMyCollection == nullptr) return;
-    levelMonster = dataMyCollection->levelMonster;
-    atk = dataMyCollection->atkCurrent;
-    health = dataMyCollection->hpCurrent;
-    float s = 1.0f + (dataMyCollection->rareUp ? 0.1f : 0.0f) + (dataMyCollection->evolve ? 0.2f : 0.0f);
+    DataMyCollection& record = *dataMyCollection;
+    levelMonster = record.levelMonster;
+    atk = record.atkCurrent;
+    health = record.hpCurrent;
+    if (barInfoMonster != nullptr) {
+        barInfoMonster->healthBar->OnSpawn(record.maxHp);
+        barInfoMonster->healthBar->SetCurrentHealth(record.hpCurrent);
+        barInfoMonster->healthBar->SetBorder(record.rareUp, record.evolve);
+        barInfoMonster->levelUiMonster->SetLevel(levelMonster);
+        barInfoMonster->levelUiMonster->SetBorderLevelPet(record.rareUp, record.evolve);
+    }
+    if (infoPetUIGamePlay != nullptr) {
+        infoPetUIGamePlay->UpdateInfo(this);
+        infoPetUIGamePlay->CheckTutorial();
+    }
+    // Rare and evolved pets are drawn bigger; the display keeps its size on screen.
+    const float s = 1.0f + (record.rareUp ? 0.1f : 0.0f) + (record.evolve ? 0.2f : 0.0f);
     GetNode().SetLocalScale({s, s, s});
+    if (barInfoMonster != nullptr) {
+        const float d = DisplayScale / s;
+        barInfoMonster->GetNode().SetLocalScale({d, d, d});
+    }
+    if (record.hpCurrent <= 0.0f) TakeDamage(0.0f);
 }
 
 void Pet::CalculatePower() {
@@ -79,25 +144,37 @@ void Pet::CalculatePower() {
     InitInfo();
 }
 
+void Pet::IncreaseAtk(float percent) {
+    if (dataMyCollection != nullptr) atk += dataMyCollection->atkCurrent * percent;
+}
+
+void Pet::DecreaseAtk(float percent) {
+    if (dataMyCollection != nullptr) atk -= dataMyCollection->atkCurrent * percent;
+}
+
+// --- every frame -------------------------------------------------------------------------
+
 void Pet::UpdateLoop() {
-    if (dead) return;
-    if (statePet == StatePet::RunFollow && targetAttack != nullptr) {
-        platform::Vector3 goal = targetAttack->Position();
-        goal.y = 0.0f;
+    if (dead || targetAttack == nullptr) return;
+    Vector3 goal = targetAttack->Position();
+    goal.y = 0.0f;
+    if (statePet == StatePet::Fight) {
+        MoveTarget(goal, [this] { Fight(delayFightBase); });
+    } else if (statePet == StatePet::RunFollow) {
         MoveTarget(goal, [this] { FaceTarget(); });
     }
 }
 
-void Pet::MoveTarget(platform::Vector3 posMove, const std::function<void()>& stopping) {
-    if (animator != nullptr) animator->SetBool("Move", isMove);
+void Pet::MoveTarget(Vector3 posMove, const std::function<void()>& stopping) {
+    if (animator != nullptr) animator->SetBool(Move, isMove);
     if (navMeshAgent == nullptr || relocating) return;
     navMeshAgent->SetEnabled(true);
     // The destination is given in every step, also when near: the agent itself
-    // closes in to its stopping distance while the pet already turns to the hero.
+    // closes in to its stopping distance while the pet already counts as there.
     navMeshAgent->SetDestination(posMove);
-    platform::Vector3 here = GetNode().Position();
+    Vector3 here = GetNode().Position();
     here.y = posMove.y;
-    if (platform::Vector3::Distance(here, posMove) < 1.5f * navMeshAgent->stoppingDistance) {
+    if (Vector3::Distance(here, posMove) < ReachFactor * navMeshAgent->stoppingDistance) {
         isMove = false;
         if (stopping) stopping();
     } else {
@@ -105,10 +182,102 @@ void Pet::MoveTarget(platform::Vector3 posMove, const std::function<void()>& sto
     }
 }
 
+// --- fighting --------------------------------------------------------------------------------
+
+void Pet::OnFight(MonsterControl* monster) {
+    if (monster == nullptr) {
+        ExitBattle();
+        return;
+    }
+    if (barInfoMonster != nullptr) barInfoMonster->OnBattle();
+    monsterTarget = monster;
+    statePet = StatePet::Fight;
+    monster->onDead.push_back([this] { FindTarget(); });
+    targetAttack = &monster->GetNode();
+    if (navMeshAgent != nullptr && dataMonster != nullptr) {
+        const bool ranged = dataMonster->RangeAttack(Evolved()) == RangeAttack::Ranged;
+        navMeshAgent->stoppingDistance = (ranged ? RangedStoppingDistance : CloseStoppingDistance) * Scale();
+    }
+    delayFight = FirstAttackDelay;
+}
+
+void Pet::FindTarget() {
+    // A pet beaten earlier in the battle is still on its opponent's list.
+    if (dead || master == nullptr || master->playerCombat == nullptr) return;
+    master->playerCombat->SetTargetToPet(this);
+}
+
 void Pet::ExitBattle() {
+    if (barInfoMonster != nullptr) barInfoMonster->ExitBattle();
+    monsterTarget = nullptr;
+    if (dead) return;
+    if (animator != nullptr) animator->Play(IdleState);
     statePet = StatePet::RunFollow;
     targetAttack = master != nullptr ? master->main : nullptr;
     if (navMeshAgent != nullptr) navMeshAgent->stoppingDistance = FollowStoppingDistance;
+}
+
+const platform::Template* Pet::BulletTemplate() const {
+    if (GameController::ins == nullptr || dataMonster == nullptr) return nullptr;
+    return GameController::ins->monsterTemplates.Bullet(*dataMonster, Evolved());
+}
+
+void Pet::DealDamage() {
+    if (dead || monsterTarget == nullptr || dataMonster == nullptr) return;
+    const bool evolved = Evolved();
+    if (dataMonster->RangeAttack(evolved) == RangeAttack::Ranged) {
+        SpawnBullet();
+        return;
+    }
+    CloseCombatHit(dataMonster->DoubleAttack(evolved) ? atk * 0.5f : atk);
+}
+
+void Pet::SpawnBullet() { ShootBullet(BulletTemplate(), posSpawnBullet, atk); }
+
+// --- damage, healing, levels ---------------------------------------------------------------------
+
+void Pet::TakeDamage(float amount) {
+    if (dead || dataMyCollection == nullptr) return;
+    DataMyCollection& record = *dataMyCollection;
+    record.hpCurrent -= amount;
+    // The battle tutorial cannot be lost: a lethal blow is undone entirely.
+    if (record.hpCurrent <= 0.0f && TutorialController::ins != nullptr && TutorialController::ins->Immortal()) {
+        record.hpCurrent += amount;
+        return;
+    }
+    health = record.hpCurrent;
+    if (health <= 0.0f) {
+        record.hpCurrent = 0.0f;
+        health = 0.0f;
+        dead = true;
+        statePet = StatePet::Dead;
+        CallOnDead();
+        if (master != nullptr && master->playerCombat != nullptr) master->playerCombat->PetDead(this);
+    }
+    if (barInfoMonster != nullptr) barInfoMonster->healthBar->UpdateHealth(health);
+    if (infoPetUIGamePlay != nullptr && infoPetUIGamePlay->healthBar != nullptr) {
+        infoPetUIGamePlay->healthBar->UpdateHealth(health);
+    }
+}
+
+void Pet::Healling(std::function<void(float)> healingUpdate) {
+    if (dead || dataMyCollection == nullptr || MonsterMaxHp()) return;
+    DataMyCollection* record = dataMyCollection;
+    StartHealing(
+        record->maxHp, [record] { return record->hpCurrent; },
+        [this, record](float value) {
+            record->hpCurrent = value;
+            health = value;
+        },
+        std::move(healingUpdate), true);
+}
+
+bool Pet::MonsterMaxHp() { return dataMyCollection == nullptr || dataMyCollection->hpCurrent >= dataMyCollection->maxHp; }
+
+void Pet::SetLevel(int level) {
+    levelMonster = level;
+    atk = baseAtk + baseAtk * static_cast<float>(level) * 0.1f;
+    health = baseHealth + baseHealth * static_cast<float>(level) * 0.1f;
 }
 
 }  // namespace game

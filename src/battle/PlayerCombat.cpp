@@ -1,20 +1,50 @@
 #include "battle/PlayerCombat.h"
 
+#include "activities/PopTreasure.h"
 #include "audio/AudioManager.h"
 #include "audio/NameSound.h"
+#include "battle/BattleArea.h"
 #include "battle/Pet.h"
+#include "core/ExtenScript.h"
 #include "core/GameController.h"
+#include "core/PoolManager.h"
+#include "data/DataMyCollection.h"
+#include "data/MonsterData.h"
 #include "data/MySquad.h"
 #include "platform/log/Log.h"
+#include "platform/pool/Pool.h"
 #include "platform/scene/Node.h"
+#include "player/PlayerController.h"
+#include "ui/BoxUIInfoPet.h"
+#include "ui/HealthBar.h"
+#include "ui/InfoMonsterUI.h"
+#include "ui/LevelUIMonster.h"
+#include "ui/MenuUI.h"
+#include "ui/UIGamePlay.h"
+#include "ui/UIManager.h"
 
 #include <algorithm>
 
 namespace game {
 
+namespace {
+
+UIGamePlay* Hud() { return UIManager::ins != nullptr ? UIManager::ins->gamePlay : nullptr; }
+
+void ShowHealingButton(bool value) {
+    if (UIGamePlay* hud = Hud()) hud->BtnHeallingShow(value);
+}
+
+void SetGameState(GameState state) {
+    if (GameController::ins != nullptr) GameController::ins->SetGameState(state);
+}
+
+}  // namespace
+
 void PlayerCombat::StartGame() {
     petInSquad.clear();
     petsAlive.clear();
+    treasureDmgSubscription = PopTreasure::OnClaimTreasureBoxDmg.Subscribe([this] { OnClaimTreasureBox(); });
     petSpawnSubscription = GameController::OnPetSpawn.Subscribe([this](Pet* pet) { OnPetSpawn(pet); });
 }
 
@@ -24,55 +54,186 @@ void PlayerCombat::OnPetSpawn(Pet* pet) {
         petInSquad.push_back(pet);
     }
     PetAlive();
+    if (_isUpAtkPet) {
+        platform::Log::Info("{} Increase atk", pet->GetNode().Name());
+        pet->IncreaseAtk(BoostShare);
+    }
 }
 
 std::vector<MonsterControl*>& PlayerCombat::PetAlive() {
     petsAlive.clear();
-    for (auto* pet : petInSquad) {
+    for (MonsterControl* pet : petInSquad) {
         if (!pet->dead) petsAlive.push_back(pet);
     }
     return petsAlive;
 }
 
-void PlayerCombat::AddPetToSquad(MonsterControl* /*monsterControl*/) {}
-
-void PlayerCombat::RemovePetOutSquad(MonsterControl* monsterControl) {
-    std::erase(petInSquad, monsterControl);
-    std::erase(petsAlive, monsterControl);
+void PlayerCombat::Update(float /*dt*/) {
+    // Copy: a pet's step may end its life and change the list.
+    std::vector<MonsterControl*> alive = petsAlive;
+    for (MonsterControl* pet : alive) {
+        if (pet->GetNode().ActiveInHierarchy()) pet->UpdateLoop();
+    }
 }
 
+// --- opponents ------------------------------------------------------------------------------
+
+void PlayerCombat::SetTargetToPet(MonsterControl* myPet) {
+    MonsterControl* monster = nullptr;
+    if (battleArea != nullptr) monster = ExtenScript::Rand(battleArea->MonsterAlive(), GetRandom()).value_or(nullptr);
+    myPet->OnFight(monster);
+}
+
+void PlayerCombat::SetTargetAll() {
+    std::vector<MonsterControl*> alive = petsAlive;
+    for (MonsterControl* pet : alive) SetTargetToPet(pet);
+}
+
+void PlayerCombat::FightRare(BattleArea* battleRare) {
+    battleArea = battleRare;
+    OnBattle();
+    battleRare->OnBattle();
+    battleRare->SetTargetAll();
+    SetTargetAll();
+}
+
+void PlayerCombat::OnBattle() {
+    ShowHealingButton(false);
+    SetGameState(GameState::OnBattle);
+    std::vector<MonsterControl*> alive = PetAlive();
+    for (MonsterControl* pet : alive) {
+        pet->onDead.clear();
+        pet->StopHealing();
+        SetTargetToPet(pet);
+    }
+}
+
+void PlayerCombat::ExitBattle() {
+    ShowHealingButton(CanShowHealingBtn());
+    SetGameState(GameState::None);
+    battleArea = nullptr;
+    std::vector<MonsterControl*> squad = petInSquad;
+    for (MonsterControl* pet : squad) {
+        pet->onDead.clear();
+        pet->ExitBattle();
+    }
+}
+
+bool PlayerCombat::CanShowHealingBtn() const {
+    return std::any_of(petInSquad.begin(), petInSquad.end(), [](MonsterControl* pet) { return !pet->MonsterMaxHp(); });
+}
+
+// --- defeat --------------------------------------------------------------------------------------
+
+void PlayerCombat::PetDead(MonsterControl* petDead) {
+    // A pet whose record was at 0 dies while it is being started, before it has
+    // joined the squad list; the pets after it in the squad are not spawned yet,
+    // so its death says nothing about the battle.
+    const bool inSquad = std::find(petInSquad.begin(), petInSquad.end(), petDead) != petInSquad.end();
+    if (auto* pet = dynamic_cast<Pet*>(petDead); pet != nullptr && pet->infoPetUIGamePlay != nullptr) {
+        pet->infoPetUIGamePlay->CheckDead();
+    }
+    if (PoolManager::ins != nullptr && PoolManager::ins->poolPet != nullptr) {
+        PoolManager::ins->poolPet->Despawn(&petDead->GetNode());
+    }
+    if (inSquad) LoseGame();
+}
+
+void PlayerCombat::LoseGame() {
+    if (!PetAlive().empty()) return;
+    if (battleArea != nullptr) battleArea->ExitBattle();
+    ExitBattle();
+    if (GameController::ins != nullptr && GameController::ins->player != nullptr) {
+        GameController::ins->player->SetStatus(PlayerStatus::UIShow);
+    }
+    SetGameState(GameState::UIShow);
+    reviveRoutine = StartRoutine(IeShowUIRevive());
+}
+
+platform::Routine PlayerCombat::IeShowUIRevive() {
+    co_await platform::Wait(ReviveDelay);
+    if (AudioManager::instance != nullptr) AudioManager::instance->PlayOther(NameSound::Lose);
+    if (UIManager::ins != nullptr) UIManager::ins->ShowUI(MenuUI::Revive);
+}
+
+// --- healing -----------------------------------------------------------------------------------------
+
 void PlayerCombat::OnHealthArea() {
+    ShowHealingButton(false);
     if (AudioManager::instance != nullptr) AudioManager::instance->PlayOther(NameSound::Gotcha);
     // Copy: spawning a beaten pet again raises OnPetSpawn, which touches the list.
     std::vector<MonsterControl*> squad = petInSquad;
-    for (auto* monster : squad) {
+    for (MonsterControl* monster : squad) {
         auto* pet = dynamic_cast<Pet*>(monster);
         if (pet == nullptr) continue;
         if (pet->dead) {
             if (GameController::ins != nullptr && pet->squadPetUse != nullptr) {
                 GameController::ins->SpawnPet(*pet->squadPetUse, true, true);
             }
-        } else {
-            pet->Healling({});
+            continue;
         }
+        BoxUIInfoPet* box = pet->infoPetUIGamePlay;
+        pet->Healling([box](float value) {
+            if (box != nullptr && box->healthBar != nullptr) box->healthBar->UpdateHealth(value);
+        });
     }
 }
 
 void PlayerCombat::ExitHealthArea() {
-    for (auto* pet : petInSquad) pet->StopHealing();
+    for (MonsterControl* pet : petInSquad) pet->StopHealing();
+    ShowHealingButton(CanShowHealingBtn());
 }
 
 void PlayerCombat::SetSpeedPet(float speed) {
-    for (auto* pet : PetAlive()) pet->SetSpeed(speed);
+    for (MonsterControl* pet : PetAlive()) pet->SetSpeed(speed);
 }
 
-void PlayerCombat::Update(float /*dt*/) {
-    // A copy, kept between frames so the tick allocates nothing: a pet's step may
-    // end its life and change the list.
-    ticking.assign(petsAlive.begin(), petsAlive.end());
-    for (auto* pet : ticking) {
-        if (pet->GetNode().ActiveInHierarchy()) pet->UpdateLoop();
+void PlayerCombat::UpdatePet() {
+    for (MonsterControl* monster : petInSquad) {
+        auto* pet = dynamic_cast<Pet*>(monster);
+        if (pet == nullptr || pet->dataMyCollection == nullptr) continue;
+        const DataMyCollection& record = *pet->dataMyCollection;
+        pet->levelMonster = record.levelMonster;
+        pet->atk = record.atkCurrent;
+        pet->health = record.maxHp;
+        if (pet->barInfoMonster != nullptr) {
+            pet->barInfoMonster->healthBar->OnSpawn(pet->health);
+            pet->barInfoMonster->levelUiMonster->SetLevel(pet->levelMonster);
+        }
     }
+}
+
+void PlayerCombat::RemovePetOutSquad(MonsterControl* monsterControl) {
+    std::erase(petInSquad, monsterControl);
+    std::erase(petsAlive, monsterControl);
+}
+
+// --- the damage boost of a treasure box ----------------------------------------------------------------
+
+void PlayerCombat::OnClaimTreasureBox() {
+    _startTimeUpSpeed = TimeUpAtk;
+    if (UIGamePlay* hud = Hud()) hud->TimeDmg(TimeUpAtk);
+    // A second claim only restarts the time.
+    if (_isUpAtkPet) return;
+    _isUpAtkPet = true;
+    tickSubscription = GameController::OnTriggerTimeCoolDown.Subscribe([this](float t) { OnTriggerTimeCoolDown(t); });
+    platform::Log::Info("all pet increase atk");
+    for (MonsterControl* monster : petsAlive) {
+        if (auto* pet = dynamic_cast<Pet*>(monster)) pet->IncreaseAtk(BoostShare);
+    }
+}
+
+void PlayerCombat::OnTriggerTimeCoolDown(float time) {
+    if (!_isUpAtkPet) return;
+    _startTimeUpSpeed -= time;
+    if (UIGamePlay* hud = Hud()) hud->TimeDmg(_startTimeUpSpeed);
+    if (_startTimeUpSpeed > 0.0f) return;
+    _isUpAtkPet = false;
+    platform::Log::Info("all pet Decrease atk");
+    for (MonsterControl* monster : petsAlive) {
+        if (auto* pet = dynamic_cast<Pet*>(monster)) pet->DecreaseAtk(BoostShare);
+    }
+    tickSubscription.Reset();
 }
 
 }  // namespace game

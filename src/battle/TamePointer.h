@@ -1,18 +1,31 @@
 #pragma once
 
+#include "platform/pool/Template.h"
 #include "platform/scene/Behaviour.h"
 
 #include <functional>
 
+namespace platform {
+class Node;
+}
+
 namespace game {
 
-// The taming marker over a beaten wild monster. So far only its heart's fill
-// when the hero tames: `complete` runs when the fill is over, 2 s later; the
-// marker's look and its arrival come with taming.
+class EnemyMonster;
+
+// The marker over a beaten monster that waits to be tamed. So far it binds itself
+// to the monster and plays the heart's fill; its label and camera facing come
+// with the taming.
 class TamePointer : public platform::Behaviour {
 public:
-    static constexpr float FillSeconds = 2.0f;  // fill 1 s, pop 0.2 s, shrink 0.3 s, rest 0.5 s
+    platform::Node* heartObj = nullptr;  // pops in and out
+    float heartFill = 0.0f;              // the taming progress, 0 … 1
 
+    // The marker template (GameController.pointerTamePrefab).
+    static platform::Template CreatePrefab();
+
+    void OnSpawn(EnemyMonster* enemyMonster);
+    // Fills the heart (1 s), pops it (0.2 s up, 0.3 s away), rests 0.5 s, then `complete`.
     void FillHeart(std::function<void()> complete);
 };
 

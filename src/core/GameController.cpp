@@ -1,6 +1,10 @@
 #include "core/GameController.h"
 
 #include "activities/PopTreasure.h"
+#include "battle/EffectTemplates.h"
+#include "battle/EnemyMonster.h"
+#include "battle/TamePointer.h"
+#include "battle/BattleArea.h"
 #include "battle/MonsterControl.h"
 #include "battle/Pet.h"
 #include "battle/PlayerCombat.h"
@@ -13,7 +17,6 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Random.h"
 #include "platform/nav/NavWorld.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/pool/Pool.h"
 #include "platform/scene/Node.h"
@@ -36,30 +39,6 @@ namespace {
 UIGamePlay* Hud() { return UIManager::ins != nullptr ? UIManager::ins->gamePlay : nullptr; }
 PoolManager* Pools() { return PoolManager::ins; }
 
-using platform::ParticleSystem;
-
-// A pooled effect: a particle system that plays each time the effect is handed out.
-// `upright` undoes the effect's own turn (the level-up effect is handed out turned
-// −90° about x), so the particles still rise.
-platform::Template EffectTemplate(const std::string& name, std::function<void(ParticleSystem&)> setUp,
-                                  bool upright = false) {
-    return platform::Template(name, [name, setUp, upright](platform::Scene& scene, platform::Node* parent) {
-        platform::Node* node = scene.CreateNode(name, parent);
-        platform::Node* emitter = scene.CreateNode("Particles", node);
-        if (upright) emitter->SetLocalRotation(platform::Quaternion::Euler(90, 0, 0));
-        auto& fx = emitter->AddComponent<ParticleSystem>();
-        fx.loop = false;
-        fx.playOnAwake = false;
-        fx.rateOverTime = 0.0f;
-        setUp(fx);
-        return node;
-    });
-}
-
-ParticleSystem::Gradient Fade(uint32_t from, uint32_t to) {
-    return {platform::Color::Rgb(from), platform::Color::Rgb(to, 0.0f)};
-}
-
 }  // namespace
 
 GameController::GameController() {
@@ -71,75 +50,7 @@ GameController::~GameController() {
     if (ins == this) ins = nullptr;
 }
 
-void GameController::BuildEffectTemplates() {
-    using Shape = ParticleSystem::Shape;
-    smokeExplo = EffectTemplate("smokeExplo", [](ParticleSystem& fx) {
-        fx.bursts = {{0.0f, 18}};
-        fx.shape = Shape::Sphere;
-        fx.shapeRadius = 0.4f;
-        fx.look = ParticleSystem::Look::Billboard;
-        fx.startSpeed = {0.5f, 1.2f};
-        fx.startLifetime = {0.8f, 1.4f};
-        fx.startSize = {0.25f, 0.4f};
-        fx.endSizeScale = 1.6f;
-        fx.gravity = -1.5f;
-        fx.drag = 1.5f;
-        fx.colorOverLife = Fade(0xf4f4f4, 0xb0b0b0);
-    });
-    effectLevelUp = EffectTemplate(
-        "effectLevelUp",
-        [](ParticleSystem& fx) {
-            fx.bursts = {{0.0f, 24}};
-            fx.shape = Shape::Ring;
-            fx.shapeRadius = 0.6f;
-            fx.startSpeed = {1.0f, 1.6f};
-            fx.startLifetime = {0.8f, 1.2f};
-            fx.gravity = -2.0f;
-            fx.colorOverLife = Fade(0xffe14d, 0xff8a00);
-        },
-        true);
-    hitEffect = EffectTemplate("hitEffect", [](ParticleSystem& fx) {
-        fx.bursts = {{0.0f, 10}};
-        fx.shape = Shape::Sphere;
-        fx.startSpeed = {2.0f, 4.0f};
-        fx.startLifetime = {0.2f, 0.35f};
-        fx.startSize = {0.06f, 0.1f};
-        fx.drag = 3.0f;
-        fx.colorOverLife = Fade(0xffffff, 0xff7043);
-    });
-    coinExplo = EffectTemplate("coinExplo", [](ParticleSystem& fx) {
-        fx.bursts = {{0.0f, 14}};
-        fx.shape = Shape::Hemisphere;
-        fx.shapeRadius = 0.2f;
-        fx.startSpeed = {2.0f, 3.5f};
-        fx.startLifetime = {0.4f, 0.5f};
-        fx.startSize = {0.1f, 0.15f};
-        fx.gravity = 8.0f;
-        fx.colorOverLife = Fade(0xffd54f, 0xffb300);
-    });
-    enchantRareEffect = EffectTemplate("enchantRareEffect", [](ParticleSystem& fx) {
-        fx.duration = 1.5f;
-        fx.rateOverTime = 30.0f;
-        fx.shape = Shape::Ring;
-        fx.shapeRadius = 0.7f;
-        fx.startSpeed = {1.0f, 2.0f};
-        fx.startLifetime = {0.6f, 1.0f};
-        fx.gravity = -1.0f;
-        fx.colorOverLife = Fade(0xd0a8ff, 0x7c4dff);
-    });
-}
-
-void GameController::SpawnEffect(platform::Pool* pool, const platform::Template& effect, Vector3 pos,
-                                 platform::Quaternion rotation, float seconds) {
-    if (pool == nullptr) return;
-    platform::Node* node = pool->Spawn(effect, pos, rotation);
-    if (node == nullptr) return;
-    if (auto* fx = node->GetComponentInChildren<ParticleSystem>()) {
-        fx->Stop(true);
-        fx->Play();
-    }
-    pool->Despawn(node, seconds);
-}
+void GameController::BuildEffectTemplates() { EffectTemplates::Fill(*this); }
 
 // --- state ---------------------------------------------------------------------
 
@@ -368,13 +279,7 @@ void GameController::ActiveCamFishing() {
 // --- spawning ---------------------------------------------------------------------
 
 const platform::Template& GameController::PetTemplate(int idMonster, bool evolve) {
-    std::string name = Pet::PrefabName(idMonster, evolve);
-    auto it = petTemplates.find(name);
-    if (it == petTemplates.end()) {
-        MonsterData& species = GameManager::ins->monsterDatas[static_cast<size_t>(idMonster)];
-        it = petTemplates.emplace(name, Pet::CreatePrefab(species, evolve)).first;
-    }
-    return it->second;
+    return monsterTemplates.GetPetPrefab(GameManager::ins->monsterDatas[static_cast<size_t>(idMonster)], evolve);
 }
 
 void GameController::SpawnPet(MySquad& mySquad, bool hasSmoke, bool fullPower) {
@@ -438,24 +343,42 @@ Vector3 GameController::RandomNavSphere(Vector3 origin, float dist) {
 // --- effects --------------------------------------------------------------------------
 
 void GameController::SpawnSmoke(Vector3 pos) {
-    if (Pools() != nullptr) SpawnEffect(Pools()->poolCoin, smokeExplo, pos, {}, 2.0f);
+    if (Pools() == nullptr || Pools()->poolCoin == nullptr) return;
+    Pools()->poolCoin->Despawn(Pools()->poolCoin->Spawn(smokeExplo, pos), 2.0f);
 }
 
 void GameController::SpawnLevelUp(Vector3 posSpawn) {
-    if (Pools() != nullptr) SpawnEffect(Pools()->poolCoin, effectLevelUp, posSpawn, platform::Quaternion::Euler(-90, 0, 0), 2.5f);
+    if (Pools() == nullptr || Pools()->poolCoin == nullptr) return;
+    Pools()->poolCoin->Despawn(Pools()->poolCoin->Spawn(effectLevelUp, posSpawn, platform::Quaternion::Euler(-90, 0, 0)),
+                               2.5f);
 }
 
 void GameController::SpawnHitEffect(Vector3 pos) {
-    if (Pools() != nullptr) SpawnEffect(Pools()->effect, hitEffect, pos, {}, 0.5f);
+    if (Pools() == nullptr || Pools()->effect == nullptr) return;
+    Pools()->effect->Despawn(Pools()->effect->Spawn(hitEffect, pos), 0.5f);
 }
 
 void GameController::CoinExploEffect() {
-    if (Pools() == nullptr || player == nullptr || player->main == nullptr) return;
-    SpawnEffect(Pools()->effect, coinExplo, player->main->Position(), {}, 0.5f);
+    if (Pools() == nullptr || Pools()->effect == nullptr || player == nullptr || player->main == nullptr) return;
+    Pools()->effect->Despawn(Pools()->effect->Spawn(coinExplo, player->main->Position()), 0.5f);
 }
 
 void GameController::EnchantEffect(Vector3 pos) {
-    if (Pools() != nullptr) SpawnEffect(Pools()->effect, enchantRareEffect, pos, {}, 2.0f);
+    if (Pools() == nullptr || Pools()->effect == nullptr) return;
+    Pools()->effect->Despawn(Pools()->effect->Spawn(enchantRareEffect, pos), 2.0f);
+}
+
+void GameController::SpawnPointerTame(EnemyMonster* enemyMonster) {
+    if (Pools() == nullptr || Pools()->poolPointCoin == nullptr || enemyMonster == nullptr) return;
+    platform::Node* node = Pools()->poolPointCoin->Spawn(pointerTamePrefab, enemyMonster->GetNode().Position(), {});
+    if (auto* pointer = node != nullptr ? node->GetComponent<TamePointer>() : nullptr) pointer->OnSpawn(enemyMonster);
+}
+
+void GameController::SpawnTreasureBox(Vector3 /*posSpawn*/, BattleArea* battleArea, int coin) {
+    platform::Log::Info("co{}", coin);
+    // No box comes out yet, so nothing would ever open it: the area must not wait
+    // for one before its beaten monsters can be tamed.
+    if (battleArea != nullptr) battleArea->hasTreasuaBox = false;
 }
 
 // --- the game tick and the coin-rate bonus ----------------------------------------------

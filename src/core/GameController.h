@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/MonsterTemplates.h"
 #include "core/GameEvent.h"
 #include "core/GameState.h"
 #include "platform/math/Quaternion.h"
@@ -21,9 +22,12 @@ class Pool;
 
 namespace game {
 
+class BattleArea;
+class EnemyMonster;
 class MapController;
 class Pet;
 class PlayerController;
+class PointCoint;
 struct MySquad;
 
 // Runs the game inside the game scene: the game state (which decides whether the
@@ -58,6 +62,8 @@ public:
     GameState gameState = GameState::None;
     bool canShowTutorial = false;
     platform::RoutineHandle pFallCoin;
+    // The wild monster, pet, preview and bullet templates of every species and stage.
+    MonsterTemplates monsterTemplates;
 
     // The game tick (its argument is the seconds elapsed, always 1) and new pets.
     static inline GameEvent<float> OnTriggerTimeCoolDown;
@@ -96,6 +102,23 @@ public:
     void SpawnHitEffect(platform::Vector3 pos);
     void CoinExploEffect();
     void EnchantEffect(platform::Vector3 pos);
+    // The taming marker over a beaten monster that waits to be tamed.
+    void SpawnPointerTame(EnemyMonster* enemyMonster);
+    // The box a clear drops, worth the coins the group dropped.
+    void SpawnTreasureBox(platform::Vector3 posSpawn, BattleArea* battleArea, int coin);
+
+    // --- coin flow ---
+    // A gate's coin marker, lying flat at posSpawn.
+    platform::Node* SpawnPointCoint(platform::Vector3 posSpawn);
+    // The hero's coins stream into a gate's marker, one coin a frame, each booked
+    // at once; `coinCompleteMove` receives each arriving coin's value.
+    void PlayerFallCoin(PointCoint* pointCoint, platform::Node* target, std::function<void(int)> coinCompleteMove);
+    // Stops the stream; coins already flying still arrive.
+    void PlayerStopFallCoin();
+    // A burst of `count` coins at posSpawn that fly to the hero: 20 of count / 10
+    // when count reaches 10, and 2 × (r × 70 / 100) of 1 for a remainder r of 2 or
+    // more. `moveComplete` receives each arriving coin's value.
+    void EnemyFallCoin(int count, platform::Vector3 posSpawn, std::function<void(int)> moveComplete);
 
     // --- the coin-rate bonus of a treasure box ---
     void OnClaimTreasureBox();
@@ -118,8 +141,11 @@ private:
     void SetJoystick(bool active);
     const platform::Template& PetTemplate(int idMonster, bool evolve);
     void BuildEffectTemplates();
-    void SpawnEffect(platform::Pool* pool, const platform::Template& effect, platform::Vector3 pos,
-                     platform::Quaternion rotation, float seconds);
+    platform::Routine IeDropCoin(int steps, int value, platform::Vector3 posSpawn, std::function<void(int)> moveComplete);
+    platform::Routine IePlayerFallCoin(PointCoint* pointCoint, platform::Node* target,
+                                       std::function<void(int)> coinCompleteMove);
+    void CoinToGate(PointCoint* pointCoint, platform::Node* target, int valueCoin,
+                    const std::function<void(int)>& coinCompleteMove);
 
     bool _isRateUpCoin = false;
     bool _isCounter = false;
@@ -127,7 +153,6 @@ private:
     float _startTimeUpCoin = 0.0f;
     bool loadingMap = false;
     std::shared_ptr<platform::AsyncOperation> mapLoad;
-    std::map<std::string, platform::Template> petTemplates;
     GameEvent<>::Subscription treasureCoinSubscription;
     GameEvent<float>::Subscription coinTickSubscription;
 };

@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include "battle/EnemyMonster.h"
 #include "data/PathSave.h"
 #include "data/SaveDataCollection.h"
 #include "data/SaveDataMonster.h"
@@ -88,6 +89,14 @@ void GameManager::MonsterDead(const MonsterData& species, bool rare) {
     // The species turns rare in the collection even with none of it in the squad.
     if (rare) myCollectionDatas[static_cast<size_t>(species.idMonster)].RareUp();
     SaveMyCollection();
+}
+
+void GameManager::MonsterDead(const EnemyMonster& enemyMonster) {
+    if (enemyMonster.dataMonster != nullptr) MonsterDead(*enemyMonster.dataMonster, enemyMonster.rare);
+}
+
+void GameManager::TamedComplete(EnemyMonster& enemyMonster) {
+    if (enemyMonster.dataMonster != nullptr) TamedCompleteWild(*enemyMonster.dataMonster);
 }
 
 void GameManager::TamedCompleteWild(MonsterData& species) {

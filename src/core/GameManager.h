@@ -14,6 +14,8 @@
 
 namespace game {
 
+class EnemyMonster;
+
 // The player's global progress: the coin balance, the current map, the catalogue,
 // the collection, the squad slots, the maps and the experience table. Loads them
 // when the game scene starts, applies every change of progress the rest of the game
@@ -70,9 +72,11 @@ public:
     // dataMonster and rare flag): experience for every open, occupied slot, same-species
     // kills and the rare mark, then the collection is saved.
     void MonsterDead(const MonsterData& species, bool rare);
+    void MonsterDead(const EnemyMonster& enemyMonster);
     // A wild monster was tamed by the hero (EnemyMonster's overload passes its species):
     // unlock, the tame popup, the CollectPet sound.
     void TamedCompleteWild(MonsterData& species);
+    void TamedComplete(EnemyMonster& enemyMonster);
     // A species is presented and unlocked without a wild monster (fishing, tests).
     void TamedComplete(MonsterData& dataMonster);
     void OpenEgg(MonsterData& dataMonster);

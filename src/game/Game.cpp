@@ -3,6 +3,8 @@
 #include "audio/AudioManager.h"
 #include "audio/SoundLibrary.h"
 #include "battle/Pet.h"
+#include "battle/PlayerCombat.h"
+#include "core/CoinValue.h"
 #include "core/GameController.h"
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
@@ -13,12 +15,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "player/CameraFollow.h"
 #include "player/HeroBuilder.h"
 #include "player/PlayerController.h"
 #include "tutorial/TutorialController.h"
 #include "activities/PopTreasure.h"
 #include "ui/BoxUIInfoPet.h"
+#include "ui/PopTame.h"
 #include "ui/UIGamePlay.h"
 #include "ui/UILoadScene.h"
 #include "ui/PopupManager.h"
@@ -50,7 +54,7 @@ void Game::BuildGameScene() {
     scene.CreateNode("PoolManager", managers)->AddComponent<PoolManager>();
     scene.CreateNode("AudioManager", managers)->AddComponent<AudioManager>();
     auto& gc = scene.CreateNode("GameController", managers)->AddComponent<GameController>();
-    scene.CreateNode("TutorialController", managers)->AddComponent<TutorialController>();
+    auto& tutorial = scene.CreateNode("TutorialController", managers)->AddComponent<TutorialController>();
 
     PlayerController& hero = HeroBuilder::Build(scene);
 
@@ -85,8 +89,9 @@ void Game::BuildGameScene() {
     popups.treasure = &scene.CreateNode("PopTreasure", &popups.GetNode())->AddComponent<PopTreasure>();
     // The on-screen stick lives on the interface's canvas, so switching its object
     // off with the game state also takes it off the screen and lets go of a drag.
-    canvas->AddComponent<platform::ui::Canvas>();
-    platform::Node* stick = scene.CreateNode("JoyStick", canvas);
+    platform::Node* controls = scene.CreateNode("Controls", canvas);
+    controls->AddComponent<platform::ui::Canvas>();
+    platform::Node* stick = scene.CreateNode("JoyStick", controls);
     auto& zone = stick->AddComponent<platform::ui::RectTransform>();
     zone.SetAnchors({0, 0}, {1, 0.55f});
     zone.sizeDelta = {0, 0};
@@ -116,6 +121,39 @@ void Game::BuildGameScene() {
         controller->EnchantEffect(pet->GetNode().Position());
         pet->CalculatePower();
     };
+
+    // --- battle: coins, taming, the tutorial's first battle ---
+    // The coin counter stands on a screen canvas of its own until the HUD's layout comes.
+    platform::Node* counterCanvas = scene.CreateNode("CoinCounter", canvas);
+    counterCanvas->AddComponent<platform::ui::Canvas>().sortOrder = 1;
+    platform::Node* coins = scene.CreateNode("coinValue", counterCanvas);
+    auto& coinRect = coins->AddComponent<platform::ui::RectTransform>();
+    coinRect.SetAnchors({1, 1}, {1, 1});
+    coinRect.pivot = {1, 1};
+    coinRect.sizeDelta = {260, 80};
+    coinRect.SetAnchoredPosition({-30, -40});
+    auto& coinText = coins->AddComponent<platform::ui::Text>("0");
+    coinText.fontSize = 48;
+    coinText.bold = true;
+    coinText.outlineWidth = 3;
+    ui.coinValue = &coins->AddComponent<CoinValue>();
+    ui.coinValue->txtValueCoin = &coinText;
+    CoinValue* counter = ui.coinValue;
+    gm.onCoinChanged = [counter](int balance) { counter->UpdateValue(balance); };
+    gm.onPetCanEvolve = [](MySquad& slot) {
+        auto* pet = dynamic_cast<Pet*>(slot.monster);
+        if (pet != nullptr && pet->infoPetUIGamePlay != nullptr) pet->infoPetUIGamePlay->CheckTutorial();
+    };
+    PlayerCombat* combat = hero.playerCombat;
+    gm.onPetsChanged = [combat] { combat->UpdatePet(); };
+    PopTame* tame = &scene.CreateNode("PopTame", canvas)->AddComponent<PopTame>();
+    gm.onShowTame = [tame](MonsterData& species, bool hasStarFall) { tame->ShowTame(species, hasStarFall); };
+    const nlohmann::json& tutorialSettings = gm.config.Section("tutorial");
+    tutorial.skipTutorial = tutorialSettings.value("skipTutorial", false);
+    if (tutorialSettings.contains("keySave") && tutorialSettings["keySave"].is_object()) {
+        tutorial.battle.keySave = tutorialSettings["keySave"].value("T_Battle", "");
+    }
+    tutorial.battle.Load();
 }
 
 Game::~Game() { Quit(); }

@@ -10,9 +10,7 @@
 #include "core/GameController.h"
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
-#include "data/MonsterData.h"
 #include "platform/anim/Animator.h"
-#include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/particles/ParticleSystem.h"
@@ -85,29 +83,25 @@ void PlayerController::TamePet(EnemyMonster* enemyMonster) {
         animator->SetTrigger(TameAnim);
     }
     SetBicycleModels(false);
-    SetState(GameState::UIShow);
-    if (enemyMonster->tamePointer == nullptr) {
-        platform::Log::Warning("{} has no taming marker", enemyMonster->GetNode().Name());
-        return;
-    }
-    platform::NodeRef monsterNode(&enemyMonster->GetNode());
-    enemyMonster->tamePointer->FillHeart([this, enemyMonster, monsterNode] {
-        if (!monsterNode) return;
-        // The 3D preview of the tamed species comes with the taming popup.
-        if (GameManager::ins != nullptr && enemyMonster->dataMonster != nullptr) {
-            GameManager::ins->TamedCompleteWild(*enemyMonster->dataMonster);
-        }
+    if (GameController::ins != nullptr) GameController::ins->SetGameState(GameState::UIShow);
+    auto complete = [this, enemyMonster] {
+        if (GameManager::ins != nullptr) GameManager::ins->TamedComplete(*enemyMonster);
         if (PoolManager* pools = PoolManager::ins) {
-            if (pools->poolPointCoin != nullptr && enemyMonster->tamePointer != nullptr) {
+            if (enemyMonster->tamePointer != nullptr && pools->poolPointCoin != nullptr) {
                 pools->poolPointCoin->Despawn(&enemyMonster->tamePointer->GetNode());
             }
+            enemyMonster->tamePointer = nullptr;
             if (pools->poolMonsterEnemy != nullptr) pools->poolMonsterEnemy->Despawn(&enemyMonster->GetNode());
         }
-        enemyMonster->tamePointer = nullptr;
         playerStatus = PlayerStatus::UIShow;
         if (animator != nullptr) animator->Play("Idle");
         if (_hasBycicle) SetBicycleModels(true);
-    });
+    };
+    if (enemyMonster->tamePointer != nullptr) {
+        enemyMonster->tamePointer->FillHeart(complete);
+    } else {
+        complete();
+    }
 }
 
 void PlayerController::OpenTreasureBox(TreasureBox* treasureBox) {

@@ -62,9 +62,11 @@ public:
     void PlayerStart();
     bool BusyTime() const { return playerStatus != PlayerStatus::FreeTime; }
     void SetStatus(PlayerStatus p) { playerStatus = p; }
-    // The hero tames a beaten monster that waits for him; ignored while he is busy.
+    // Tames a beaten monster waiting beside him: the marker's heart fills, the
+    // species is unlocked, marker and monster go back to their pools. Ignored
+    // while he is busy.
     void TamePet(EnemyMonster* enemyMonster);
-    // The hero opens a landed treasure box; ignored while he is busy.
+    // Opens a landed treasure box; ignored while he is busy.
     void OpenTreasureBox(TreasureBox* treasureBox);
     void ExitTreasure();
     void LoadMap();

@@ -13,8 +13,10 @@ class TutorialController : public platform::Behaviour {
 public:
     static inline TutorialController* ins = nullptr;
 
+    TutorialNode battle;  // the first battle; pets cannot die until it has ended
     T_UnlockNew unlockNew;
     T_Healling healling;
+    bool skipTutorial = false;
     int firstLoads = 0;   // times the start sequence asked for the first step
     int secondLoads = 0;
 
@@ -24,6 +26,9 @@ public:
     }
 
     void FirstLoad() { ++firstLoads; }
+    // While the first battle has not ended a pet's lethal blow is undone.
+    bool Immortal() const { return !skipTutorial && battle.state != TutorialNode::State::End; }
+    bool CanShowEvolve() const { return battle.state == TutorialNode::State::End; }
     void SecondLoad() { ++secondLoads; }
 };
 

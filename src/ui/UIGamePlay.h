@@ -1,12 +1,14 @@
 #pragma once
 
 #include "ui/ButtonGamePlay.h"
+#include "platform/render/Color.h"
 #include "platform/scene/Behaviour.h"
 
 #include <vector>
 
 namespace game {
 
+class BattleArea;
 class BicycleTrigger;
 class BoxUIInfoPet;
 
@@ -22,12 +24,28 @@ public:
     float timeCoin = 0.0f;      // last countdown values sent, seconds
     float timeSpeed = 0.0f;
     float timeDmg = 0.0f;
+    // Frames of the overhead displays, entry 0 normal, 1 rare, 2 evolved: health
+    // bars, pet level badges and wild monster level badges.
+    std::vector<platform::Color> borderHealth{platform::Color::Rgb(0x2b2b33), platform::Color::Rgb(0x3d8bff),
+                                              platform::Color::Rgb(0xffb300)};
+    std::vector<platform::Color> borderLevel{platform::Color::Rgb(0x4caf50), platform::Color::Rgb(0x3d8bff),
+                                             platform::Color::Rgb(0xffb300)};
+    std::vector<platform::Color> borderLevelEnemy{platform::Color::Rgb(0xe53935), platform::Color::Rgb(0x8e24aa),
+                                                  platform::Color::Rgb(0xffb300)};
+    BattleArea* _battleAreaRare = nullptr;  // the rare area the hero stands in
+    bool healingShown = false;              // the healing button group is up
 
     void ShowButton(ButtonGamePlay gp) { shownButton = gp; }
     void SetBycycle(BicycleTrigger* bicycle) {
         bicycleTrigger = bicycle;
         ShowButton(bicycle != nullptr ? ButtonGamePlay::Drive : ButtonGamePlay::None);
     }
+    // The hero entered (true) or left (false) an area holding a rare monster.
+    void SetFightRare(bool onBattle, BattleArea* battleArea) {
+        _battleAreaRare = onBattle ? battleArea : nullptr;
+        ShowButton(onBattle ? ButtonGamePlay::FightRare : ButtonGamePlay::None);
+    }
+    void BtnHeallingShow(bool value) { healingShown = value; }
     void TimeCoin(float t) { timeCoin = t; }
     void TimeSpeed(float t) { timeSpeed = t; }
     void TimeDmg(float t) { timeDmg = t; }

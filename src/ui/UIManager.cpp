@@ -1,6 +1,8 @@
 #include "ui/UIManager.h"
 
+#include "core/CoinValue.h"
 #include "core/GameController.h"
+#include "core/GameManager.h"
 #include "ui/UIGamePlay.h"
 #include "ui/UILoadScene.h"
 
@@ -17,6 +19,7 @@ void UIManager::StartGame() {
         gc->gameExitState = [hud] { hud->ButtonOnPlayerFreeTime(); };
     }
     if (loadScene != nullptr) loadScene->ActiveShow(false);
+    if (coinValue != nullptr && GameManager::ins != nullptr) coinValue->UpdateValue(GameManager::ins->Coin());
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@ class Node;
 
 namespace game {
 
+class CoinValue;
 class UIGamePlay;
 class UILoadScene;
 
@@ -22,6 +23,7 @@ public:
     UIGamePlay* gamePlay = nullptr;
     UILoadScene* loadScene = nullptr;
     platform::Node* joyStick = nullptr;  // shown and hidden by the game state
+    CoinValue* coinValue = nullptr;      // the coin counter
     MenuUI current = MenuUI::None;
 
     UIManager() { ins = this; }

@@ -269,20 +269,15 @@ class PlayerTaming : public testsupport::GameFixture {
 protected:
     // A beaten wild monster of `species` with its taming marker, from their pools.
     game::EnemyMonster& Beaten(int species) {
-        auto* pools = game::PoolManager::ins;
         platform::Template monster("Wild", [](platform::Scene& scene, platform::Node* parent) {
             platform::Node* node = scene.CreateNode("Wild", parent);
             node->AddComponent<game::EnemyMonster>();
             return node;
         });
-        platform::Template marker("Marker", [](platform::Scene& scene, platform::Node* parent) {
-            platform::Node* node = scene.CreateNode("Marker", parent);
-            node->AddComponent<game::TamePointer>();
-            return node;
-        });
-        auto& enemy = *pools->poolMonsterEnemy->Spawn(monster, {2, 0, 2})->GetComponent<game::EnemyMonster>();
+        platform::Node* node = game::PoolManager::ins->poolMonsterEnemy->Spawn(monster, {2, 0, 2});
+        auto& enemy = *node->GetComponent<game::EnemyMonster>();
         enemy.dataMonster = &Gm().monsterDatas.at(static_cast<size_t>(species));
-        enemy.tamePointer = pools->poolPointCoin->Spawn(marker, {2, 0, 2})->GetComponent<game::TamePointer>();
+        Gc().SpawnPointerTame(&enemy);
         return enemy;
     }
 };
@@ -291,6 +286,8 @@ TEST_F(PlayerTaming, TamingUnlocksTheSpeciesAndReturnsMonsterAndMarker) {
     Start();
     auto* pools = game::PoolManager::ins;
     game::EnemyMonster& enemy = Beaten(3);
+    ASSERT_NE(enemy.tamePointer, nullptr);
+    platform::Node* marker = &enemy.tamePointer->GetNode();
     ASSERT_FALSE(Gm().monsterDatas[3].haveOwned);
     Hero().Dapxe();
 
@@ -303,8 +300,8 @@ TEST_F(PlayerTaming, TamingUnlocksTheSpeciesAndReturnsMonsterAndMarker) {
     Seconds(0.2f);
     EXPECT_TRUE(Gm().monsterDatas[3].haveOwned);
     EXPECT_TRUE(Gm().myCollectionDatas[3].unlock);
-    EXPECT_EQ(pools->poolMonsterEnemy->SpawnedCount(), 0);
-    EXPECT_EQ(pools->poolPointCoin->SpawnedCount(), 0);
+    EXPECT_FALSE(pools->poolMonsterEnemy->IsSpawned(&enemy.GetNode()));
+    EXPECT_FALSE(pools->poolPointCoin->IsSpawned(marker));
     EXPECT_EQ(Hero().playerStatus, PlayerStatus::UIShow) << "the tame popup gives him back";
     EXPECT_TRUE(Hero().xeDap[0]->ActiveSelf()) << "still riding";
 }
