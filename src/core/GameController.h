@@ -3,7 +3,6 @@
 #include "battle/MonsterTemplates.h"
 #include "core/GameEvent.h"
 #include "core/GameState.h"
-#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/pool/Template.h"
 #include "platform/scene/AsyncOperation.h"
@@ -17,7 +16,6 @@
 namespace platform {
 class Camera;
 class Node;
-class Pool;
 }  // namespace platform
 
 namespace game {
