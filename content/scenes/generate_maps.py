@@ -112,7 +112,7 @@ def direction(a, b):
 
 
 def ring_model():
-    return model([part("torus", [0, 0.03, 0], [AREA_RADIUS * 2, 0.08, AREA_RADIUS * 2], "#ff9f43")], shadow=False)
+    return model([part("torus", [0, 0.03, 0], [AREA_RADIUS * 2, 0.08, AREA_RADIUS * 2], "#f5d08a")], shadow=False)
 
 
 def gate_model(tutorial):
