@@ -192,8 +192,9 @@ platform::Template MonsterTemplates::Build(Kind kind, MonsterData& species, bool
             const BulletInfo info = *species.Bullet(evolve);
             const platform::Template* explo = &impact;
             return platform::Template(PrefabName("Bullet", species.idMonster, evolve),
-                                      [info, explo](platform::Scene& scene, Node* parent) {
-                                          Node* root = scene.CreateNode("Bullet", parent);
+                                      [info, explo, name = PrefabName("Bullet", species.idMonster, evolve)](
+                                          platform::Scene& scene, Node* parent) {
+                                          Node* root = scene.CreateNode(name, parent);
                                           auto& model = root->AddComponent<platform::Model>();
                                           model.parts = info.look;
                                           model.castShadow = false;

@@ -12,7 +12,11 @@ void PopTame::ShowTame(MonsterData& monsterData, bool /*hasStarFall*/) {
     monsterTame = &monsterData;
     shown = true;
     if (HasSlotEmpty()) FirstAddToTeam();
-    Hide();
+    // The hero's taming finishes after the popup has opened; it closes a frame later.
+    StartRoutine([](PopTame* popup) -> platform::Routine {
+        co_await platform::NextFrame();
+        popup->Hide();
+    }(this));
 }
 
 bool PopTame::HasSlotEmpty() const {

@@ -1,0 +1,325 @@
+// A battle area's group: how it is drawn, how a battle starts, who fights whom,
+// the clear, the next group and walking out.
+#include "BattleFixture.h"
+
+#include "platform/math/Random.h"
+#include "ui/HealthBar.h"
+#include "ui/InfoMonsterUI.h"
+
+#include <algorithm>
+#include <set>
+
+namespace battletest {
+namespace {
+
+using game::BattleArea;
+using game::EnemyMonster;
+using game::MonsterControl;
+using game::Pet;
+using game::StatePet;
+using game::StatusBattle;
+using platform::Vector3;
+
+constexpr Vector3 Centre{0, 0, 12};
+
+class BattleAreas : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        // Owned species are not kept back to be tamed; taming has tests of its own.
+        for (int id : {1, 2, 3}) Species(id).haveOwned = Species(id).tamedMonster = true;
+    }
+
+    // Draws groups until one of the wanted kind comes (the draw is seeded).
+    void SpawnUntil(BattleArea* area, StatusBattle wanted, bool hasSmoke = false) {
+        for (int i = 0; i < 200; ++i) {
+            area->SpawnMonster(hasSmoke);
+            if (area->statusBattle == wanted) return;
+            for (MonsterControl* m : area->monsterInArea) game::PoolManager::ins->poolMonsterEnemy->Despawn(&m->GetNode());
+        }
+        FAIL() << "no group of the wanted kind in 200 draws";
+    }
+
+    std::vector<Pet*> TwoPets() {
+        Pet* a = SpawnPet(0, 0, {0, 0, 0});
+        Pet* b = SpawnPet(1, 3, {1, 0, 0});
+        return {a, b};
+    }
+
+    static std::vector<EnemyMonster*> Wild(BattleArea* area) {
+        std::vector<EnemyMonster*> out;
+        for (MonsterControl* m : area->monsterInArea) out.push_back(dynamic_cast<EnemyMonster*>(m));
+        return out;
+    }
+};
+
+TEST_F(BattleAreas, ANormalGroupComesFromTheTable) {
+    BattleArea* area = MakeArea(Centre, Table({1, 2}, {3}, {2}));
+    SpawnUntil(area, StatusBattle::MonsterNormal);
+    ASSERT_EQ(area->monsterInArea.size(), 3u);
+    EXPECT_TRUE(area->sCollider->Enabled());
+    for (EnemyMonster* m : Wild(area)) {
+        EXPECT_TRUE(m->dataMonster->idMonster == 1 || m->dataMonster->idMonster == 2);
+        EXPECT_EQ(m->levelMonster, 1) << "the table holds levels as shown";
+        EXPECT_EQ(m->statePet, StatePet::RunAround);
+        EXPECT_FALSE(m->rare);
+        EXPECT_FLOAT_EQ(m->GetNode().LocalScale().x, m->evolve ? 1.8f : 1.0f);
+        Vector3 p = m->GetNode().Position();
+        EXPECT_LE(std::hypot(p.x - Centre.x, p.z - Centre.z), 1.5f + 1e-4f);
+        EXPECT_NE(m->barInfoMonster, nullptr);
+    }
+}
+
+// Numbers {2, 3}, levels {4, 6}: three species at level index 5 summed into one
+// monster of the last species drawn, with the first one's evolved bonus.
+TEST_F(BattleAreas, ARareDrawCarriesThePowerOfAWholeGroup) {
+    BattleArea* area = MakeArea(Centre, Table({1, 2, 3}, {2, 3}, {4, 6}));
+    const int size = static_cast<int>(gm->monsterDatas.size());
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        platform::Random replay = game->GetScene().GetRandom();
+        area->SpawnMonster(false);
+        if (area->statusBattle != StatusBattle::MonsterRare) {
+            for (MonsterControl* m : area->monsterInArea) game::PoolManager::ins->poolMonsterEnemy->Despawn(&m->GetNode());
+            continue;
+        }
+        // The same draws again, in the order the area makes them.
+        replay.Value();
+        auto power = [](int base) { return static_cast<float>(base * 5) * 0.1f + static_cast<float>(base); };
+        const game::MonsterData* s = &Species(area->areaData->IdMonsterRandom(size, replay));
+        float hp = power(s->hp), atk = power(s->atk);
+        const float v = replay.Value();
+        const bool evolved = v >= 0.15f && v < 0.3f;
+        if (evolved) {
+            hp += static_cast<float>(s->hp) * 0.5f;
+            atk += static_cast<float>(s->atk) * 0.5f;
+        }
+        for (int i = 0; i < 2; ++i) {
+            s = &Species(area->areaData->IdMonsterRandom(size, replay));
+            hp += power(s->hp);
+            atk += power(s->atk);
+        }
+        ASSERT_EQ(area->monsterInArea.size(), 1u);
+        auto* rare = dynamic_cast<EnemyMonster*>(area->monsterInArea[0]);
+        EXPECT_TRUE(rare->rare);
+        EXPECT_EQ(rare->dataMonster, s);
+        EXPECT_EQ(rare->evolve, evolved);
+        EXPECT_EQ(rare->levelMonster, 5);
+        EXPECT_FLOAT_EQ(rare->GetNode().LocalScale().x, 2.0f);
+        EXPECT_FLOAT_EQ(rare->health, hp);
+        EXPECT_FLOAT_EQ(rare->atk, atk);
+        EXPECT_TRUE(rare->barInfoMonster->rareText->ActiveSelf());
+        return;
+    }
+    FAIL() << "no rare draw";
+}
+
+TEST_F(BattleAreas, ARareDrawOnASingleCountIsTwiceOrThriceForAFishingSpecies) {
+    int fishing = -1;
+    for (const auto& s : gm->monsterDatas) {
+        if (s.monsterType == game::MonsterType::Fishing) {
+            fishing = s.idMonster;
+            break;
+        }
+    }
+    ASSERT_GE(fishing, 0);
+    for (auto [id, factor] : {std::pair{3, 2.0f}, std::pair{fishing, 3.0f}}) {
+        SCOPED_TRACE(id);
+        BattleArea* area = MakeArea(Centre, Table({id}, {1}, {3}));
+        SpawnUntil(area, StatusBattle::MonsterRare);
+        auto* rare = dynamic_cast<EnemyMonster*>(area->monsterInArea[0]);
+        const game::MonsterData& s = Species(id);
+        float hp = static_cast<float>(s.hp * 2) * 0.1f + static_cast<float>(s.hp);
+        if (rare->evolve) hp += static_cast<float>(s.hp) * 0.5f;
+        EXPECT_FLOAT_EQ(rare->health, hp * factor);
+    }
+}
+
+TEST_F(BattleAreas, WalkingIntoANormalGroupStartsTheBattleAtOnce) {
+    std::vector<Pet*> pets = TwoPets();
+    BattleArea* area = MakeArea(Centre, Table({1}, {3}, {1}));
+    SpawnUntil(area, StatusBattle::MonsterNormal);
+    PutHero(Centre);
+    EXPECT_TRUE(area->isFight);
+    EXPECT_EQ(hero->playerCombat->battleArea, area);
+    EXPECT_EQ(gc->gameState, game::GameState::None) << "a normal battle leaves the state alone";
+    for (EnemyMonster* m : Wild(area)) {
+        EXPECT_EQ(m->statePet, StatePet::Fight);
+        EXPECT_TRUE(m->monsterTarget == pets[0] || m->monsterTarget == pets[1]);
+    }
+    for (Pet* p : pets) {
+        EXPECT_EQ(p->statePet, StatePet::Fight);
+        EXPECT_NE(std::find(area->monsterInArea.begin(), area->monsterInArea.end(), p->monsterTarget),
+                  area->monsterInArea.end());
+    }
+}
+
+TEST_F(BattleAreas, NothingStartsWhileTheGameIsBusy) {
+    TwoPets();
+    BattleArea* area = MakeArea(Centre, Table({1}, {2}, {1}));
+    SpawnUntil(area, StatusBattle::MonsterNormal);
+    gc->SetGameState(game::GameState::UIShow);
+    PutHero(Centre);
+    EXPECT_FALSE(area->isFight);
+    gc->SetGameState(game::GameState::None);
+    Frames(5);
+    EXPECT_FALSE(area->isFight) << "the hero has to walk out and in again";
+    PutHero({0, 0, 0});
+    PutHero(Centre);
+    EXPECT_TRUE(area->isFight);
+}
+
+TEST_F(BattleAreas, ARareMonsterIsOnlyOfferedUntilTheFightIsAccepted) {
+    std::vector<Pet*> pets = TwoPets();
+    BattleArea* area = MakeArea(Centre, Table({1}, {1}, {1}));
+    SpawnUntil(area, StatusBattle::MonsterRare);
+    auto* rare = dynamic_cast<EnemyMonster*>(area->monsterInArea[0]);
+    PutHero(Centre);
+    EXPECT_TRUE(area->isFight);
+    EXPECT_EQ(ui->gamePlay->shownButton, game::ButtonGamePlay::FightRare);
+    EXPECT_EQ(ui->gamePlay->_battleAreaRare, area);
+    EXPECT_EQ(rare->statePet, StatePet::RunAround);
+    PutHero({0, 0, 0});
+    EXPECT_FALSE(area->isFight);
+    EXPECT_EQ(ui->gamePlay->shownButton, game::ButtonGamePlay::None);
+
+    // Accepted (the HUD's button after its video), the fight goes on when he leaves.
+    PutHero(Centre);
+    area->playerCombat = hero->playerCombat;
+    hero->playerCombat->FightRare(area);
+    EXPECT_EQ(gc->gameState, game::GameState::OnBattle);
+    EXPECT_EQ(rare->statePet, StatePet::Fight);
+    EXPECT_EQ(pets[0]->monsterTarget, rare);
+    PutHero({0, 0, -3});
+    EXPECT_EQ(rare->statePet, StatePet::Fight);
+    EXPECT_EQ(pets[1]->statePet, StatePet::Fight);
+    EXPECT_EQ(gc->gameState, game::GameState::OnBattle);
+}
+
+TEST_F(BattleAreas, AnOpponentThatDiesIsReplacedByAnotherLivingOne) {
+    std::vector<Pet*> pets = TwoPets();
+    BattleArea* area = MakeArea(Centre, Table({1}, {3}, {1}));
+    SpawnUntil(area, StatusBattle::MonsterNormal);
+    PutHero(Centre);
+    std::vector<EnemyMonster*> wild = Wild(area);
+
+    // Kill the pets' opponents one by one: each pet takes another living monster.
+    MonsterControl* first = pets[0]->monsterTarget;
+    first->TakeDamage(10000);
+    for (Pet* p : pets) {
+        ASSERT_NE(p->monsterTarget, nullptr);
+        EXPECT_FALSE(p->monsterTarget->dead);
+    }
+    for (EnemyMonster* m : wild) {
+        if (!m->dead) m->TakeDamage(10000);
+    }
+    // Nobody left: the pets follow the hero again.
+    for (Pet* p : pets) {
+        EXPECT_EQ(p->statePet, StatePet::RunFollow);
+        EXPECT_EQ(p->targetAttack, hero->main);
+    }
+}
+
+TEST_F(BattleAreas, AMonsterWhosePetDiesTakesAnotherOrWandersWhenNoneIsLeft) {
+    std::vector<Pet*> pets = TwoPets();
+    BattleArea* area = MakeArea(Centre, Table({1}, {2}, {1}));
+    SpawnUntil(area, StatusBattle::MonsterNormal);
+    PutHero(Centre);
+    std::vector<EnemyMonster*> wild = Wild(area);
+    Pet* victim = dynamic_cast<Pet*>(wild[0]->monsterTarget);
+    ASSERT_NE(victim, nullptr);
+    Pet* other = victim == pets[0] ? pets[1] : pets[0];
+    victim->TakeDamage(100000);
+    EXPECT_TRUE(victim->dead);
+    for (EnemyMonster* m : wild) EXPECT_EQ(m->monsterTarget, other);
+    other->TakeDamage(100000);
+    for (EnemyMonster* m : wild) {
+        EXPECT_EQ(m->statePet, StatePet::RunAround);
+        EXPECT_EQ(m->monsterTarget, nullptr);
+    }
+}
+
+TEST_F(BattleAreas, AClearedAreaWaitsThirtySecondsThenANewGroupArrivesInSmoke) {
+    std::vector<Pet*> pets = TwoPets();
+    BattleArea* area = MakeArea(Centre, Table({1}, {2}, {1}));
+    SpawnUntil(area, StatusBattle::MonsterNormal);
+    PutHero(Centre);
+    int dropped = 0;
+    for (EnemyMonster* m : Wild(area)) {
+        dropped += EnemyMonster::CoinFall(1.0f, m->rare, m->evolve, m->levelMonster);
+        m->TakeDamage(10000);
+    }
+    EXPECT_EQ(area->statusBattle, StatusBattle::Clear);
+    EXPECT_FALSE(area->isFight);
+    EXPECT_FALSE(area->sCollider->Enabled());
+    EXPECT_EQ(area->playerCombat, nullptr);
+    EXPECT_EQ(area->TotalCoinFall(), dropped);
+    EXPECT_EQ(hero->playerCombat->battleArea, nullptr);
+    for (Pet* p : pets) EXPECT_EQ(p->statePet, StatePet::RunFollow);
+
+    // The hero standing in it is ignored until the next group.
+    PutHero({0, 0, 0});
+    PutHero(Centre);
+    EXPECT_FALSE(area->isFight);
+    const int smokeBefore = Spawned(game::PoolManager::ins->poolCoin, "smokeExplo");
+    Seconds(29.5f);
+    EXPECT_EQ(area->statusBattle, StatusBattle::Clear);
+    Seconds(0.6f);
+    ASSERT_NE(area->statusBattle, StatusBattle::Clear);
+    EXPECT_EQ(Spawned(game::PoolManager::ins->poolCoin, "smokeExplo") - smokeBefore,
+              static_cast<int>(area->monsterInArea.size()));
+    EXPECT_EQ(area->TotalCoinFall(), 0);
+    // The volume is back on, and the hero inside is noticed.
+    EXPECT_TRUE(area->sCollider->Enabled());
+    Frames(2);
+    EXPECT_TRUE(area->isFight);
+    Seconds(2.1f);
+    EXPECT_EQ(Spawned(game::PoolManager::ins->poolCoin, "smokeExplo"), smokeBefore) << "puffs last 2 s";
+}
+
+TEST_F(BattleAreas, WalkingOutEndsTheBattleAndTheGroupHealsAndWandersAgain) {
+    std::vector<Pet*> pets = TwoPets();
+    BattleArea* area = MakeArea(Centre, Table({1}, {2}, {1}));
+    SpawnUntil(area, StatusBattle::MonsterNormal);
+    PutHero(Centre);
+    std::vector<EnemyMonster*> wild = Wild(area);
+    std::vector<float> start;
+    for (EnemyMonster* m : wild) {
+        start.push_back(m->health);
+        m->TakeDamage(m->health * 0.5f);
+    }
+    PutHero({0, 0, 0});
+    EXPECT_FALSE(area->isFight);
+    for (EnemyMonster* m : wild) {
+        EXPECT_EQ(m->statePet, StatePet::RunAround);
+        EXPECT_EQ(m->monsterTarget, nullptr);
+        EXPECT_TRUE(m->onDead.empty());
+        EXPECT_FLOAT_EQ(m->WanderClock(), m->wanderTimer) << "a new goal at the next tick";
+    }
+    for (Pet* p : pets) EXPECT_EQ(p->statePet, StatePet::RunFollow);
+    Seconds(2.5f);
+    for (size_t i = 0; i < wild.size(); ++i) EXPECT_FLOAT_EQ(wild[i]->health, start[i]);
+
+    // Back in: a new battle against the same, healed group.
+    PutHero(Centre);
+    EXPECT_TRUE(area->isFight);
+    for (EnemyMonster* m : wild) EXPECT_EQ(m->statePet, StatePet::Fight);
+}
+
+TEST_F(BattleAreas, WanderingGoalsStayNearTheCentreAndAreRedrawnEveryFewSeconds) {
+    BattleArea* area = MakeArea(Centre, Table({1}, {1}, {1}));
+    SpawnUntil(area, StatusBattle::MonsterNormal);
+    auto* m = Wild(area)[0];
+    std::set<std::pair<float, float>> goals;
+    for (int i = 0; i < 60 * 12; ++i) {
+        Frames(1);
+        goals.insert({m->posMoveRandom.x, m->posMoveRandom.z});
+        EXPECT_LE(std::hypot(m->posMoveRandom.x - Centre.x, m->posMoveRandom.z - Centre.z), 1.75f + 0.01f);
+        EXPECT_GE(m->wanderTimer, 2.0f);
+        EXPECT_LE(m->wanderTimer, 3.5f);
+    }
+    EXPECT_GE(goals.size(), 4u);
+    EXPECT_LE(goals.size(), 8u);
+}
+
+}  // namespace
+}  // namespace battletest
