@@ -35,6 +35,11 @@ struct RoutineWait {
 //   }
 //
 // It is started on a Behaviour (StartRoutine), which owns it.
+//
+// Compiler caveat (GCC 12): a temporary written inside a co_await expression may
+// be destroyed twice. A lambda there may capture only plain pointers and values
+// with nothing to release; bind anything else (a shared_ptr, a std::string) to a
+// named local first and capture a pointer to it.
 class Routine {
 public:
     struct promise_type {
