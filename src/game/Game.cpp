@@ -62,7 +62,7 @@ void Game::BuildGameScene() {
     // map-screen camera sits lower and closer.
     platform::Node* camPlayer = scene.CreateNode("camPlayer");
     auto& mainCam = camPlayer->AddComponent<platform::Camera>();
-    mainCam.fieldOfView = 40.0f;
+    mainCam.fieldOfView = 50.0f;
     auto& follow = camPlayer->AddComponent<CameraFollow>();
     follow.target = hero.main;
     platform::Node* camFishing = scene.CreateNode("camFishing");
