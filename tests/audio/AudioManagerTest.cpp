@@ -1,3 +1,4 @@
+#include "support/UniqueFolder.h"
 #include "audio/AudioManager.h"
 #include "audio/NameSound.h"
 #include "core/KeyPre.h"
@@ -29,7 +30,7 @@ protected:
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() / (std::string("tamerlands-audio-") + info->name());
+        dataDir = testsupport::UniqueFolder(std::string("tamerlands-audio-") + info->name());
         std::filesystem::remove_all(dataDir);
         platform::Files::SetDataFolder(dataDir.string());
         platform::Prefs::Open(dataDir.string() + "/prefs.json");

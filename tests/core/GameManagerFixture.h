@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/UniqueFolder.h"
 #include "core/GameManager.h"
 #include "data/GameContent.h"
 #include "platform/SceneTestSupport.h"
@@ -27,8 +28,7 @@ protected:
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() /
-                  (std::string("tamerlands-gm-") + info->test_suite_name() + "-" + info->name());
+        dataDir = testsupport::UniqueFolder(std::string("tamerlands-gm-") + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(dataDir);
         platform::Files::SetDataFolder(dataDir.string());
         platform::Prefs::Open(dataDir.string() + "/prefs.json");

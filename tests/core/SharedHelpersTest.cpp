@@ -1,3 +1,4 @@
+#include "support/UniqueFolder.h"
 #include "core/ExtenScript.h"
 #include "core/KeyPre.h"
 #include "core/Prefs.h"
@@ -36,7 +37,7 @@ TEST(ExtenScript, RandPicksFromTheWholeListOrNothing) {
 }
 
 TEST(Prefs, AFreshInstallReadsTheDocumentedDefaults) {
-    auto path = std::filesystem::temp_directory_path() / "tamerlands-prefs-test.json";
+    auto path = testsupport::UniqueFolder("tamerlands-prefs") / "prefs.json";
     std::filesystem::remove(path);
     platform::Prefs::Open(path.string());
     EXPECT_EQ(Prefs::FIRSTSTART(), 0);

@@ -1,3 +1,4 @@
+#include "support/UniqueFolder.h"
 #include "data/ContentError.h"
 #include "data/GameContent.h"
 
@@ -126,9 +127,7 @@ TEST(ShippedContent, GameSettingsHoldTheSquadAndTheExperienceTable) {
 class BrokenContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tamerlands-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = testsupport::UniqueFolder(std::string("tamerlands-content-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::copy(ContentDir, dir, fs::copy_options::recursive);
     }

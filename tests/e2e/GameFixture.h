@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/UniqueFolder.h"
 #include "battle/Pet.h"
 #include "battle/PlayerCombat.h"
 #include "core/GameController.h"
@@ -28,8 +29,7 @@ protected:
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() /
-                  (std::string("tamerlands-world-") + info->test_suite_name() + "-" + info->name());
+        dataDir = testsupport::UniqueFolder(std::string("tamerlands-world-") + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(dataDir);
     }
 

@@ -1,5 +1,6 @@
 // The headless runner driven the way a person drives it: scripted walking and map
 // changes, and the JSON report it leaves on exit.
+#include "support/UniqueFolder.h"
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ class HeadlessRunner : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / (std::string("tamerlands-runner-") + info->name());
+        folder = testsupport::UniqueFolder(std::string("tamerlands-runner-") + info->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

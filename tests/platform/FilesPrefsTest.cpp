@@ -1,3 +1,4 @@
+#include "support/UniqueFolder.h"
 #include "platform/files/Files.h"
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/Prefs.h"
@@ -14,10 +15,7 @@ namespace {
 struct TempFolder : ::testing::Test {
     std::string dir;
     void SetUp() override {
-        dir = (std::filesystem::temp_directory_path() /
-               ("tamerlands-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                  .string();
+        dir = testsupport::UniqueFolder("tamerlands-files").string();
         std::filesystem::remove_all(dir);
         Files::SetDataFolder(dir);
     }

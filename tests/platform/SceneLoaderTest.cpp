@@ -1,3 +1,4 @@
+#include "support/UniqueFolder.h"
 #include "SceneTestSupport.h"
 
 #include "platform/files/Files.h"
@@ -138,7 +139,7 @@ TEST_F(SceneLoaderTest, BadFilesNameTheLineAndFieldAndLeaveNothingBehind) {
 }
 
 TEST_F(SceneLoaderTest, LoadAndUnloadFinishOnALaterFrame) {
-    auto folder = std::filesystem::temp_directory_path() / "tamerlands-scene-loader";
+    auto folder = testsupport::UniqueFolder("tamerlands-scene-loader");
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Island.json")
         << R"({"nodes": [{"name": "Goal"}, {"name": "Walker", "components": [{"type": "Pointer", "target": "Goal"}]}]})";

@@ -2,6 +2,7 @@
 //   land 0 (two areas, a fishing area, gates to lands 1 and 2, healing point A)
 //   land 1 (one area, an egg, healing point B)      land 2 (healing point C)
 // with the healing points listed A, C, B.
+#include "support/UniqueFolder.h"
 #include "activities/Egg.h"
 #include "battle/BattleArea.h"
 #include "battle/MonsterControl.h"
@@ -75,7 +76,7 @@ class MapControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() / (std::string("tamerlands-map-") + info->name());
+        dataDir = testsupport::UniqueFolder(std::string("tamerlands-map-") + info->name());
         std::filesystem::remove_all(dataDir);
         platform::Files::SetDataFolder(dataDir.string());
         platform::Prefs::Open(dataDir.string() + "/prefs.json");

@@ -1,5 +1,6 @@
 // The shipped map scenes against the shipped world data: every land, area, gate,
 // egg and fishing point where the data says, and lands joined only through gates.
+#include "support/UniqueFolder.h"
 #include "activities/Egg.h"
 #include "activities/PointFishing.h"
 #include "battle/BattleFishing.h"
@@ -39,7 +40,7 @@ std::string ContentDir() { return std::string(TAMERLANDS_SOURCE_DIR) + "/content
 class MapScenes : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        dataDir = std::filesystem::temp_directory_path() / ("tamerlands-map-scenes-" + std::to_string(GetParam()));
+        dataDir = testsupport::UniqueFolder("tamerlands-map-scenes-" + std::to_string(GetParam()));
         std::filesystem::remove_all(dataDir);
         platform::Files::SetDataFolder(dataDir.string());
         scene.SetFacility(&physics);
