@@ -112,7 +112,7 @@ def direction(a, b):
 
 
 def ring_model():
-    return model([part("torus", [0, 0.03, 0], [AREA_RADIUS * 2, 0.08, AREA_RADIUS * 2], "#ff9f43")], shadow=False)
+    return model([part("torus", [0, 0.03, 0], [AREA_RADIUS * 2, 0.08, AREA_RADIUS * 2], "#f5d08a")], shadow=False)
 
 
 def gate_model(tutorial):
@@ -128,8 +128,8 @@ def gate_model(tutorial):
 def heal_model():
     return model([
         part("cylinder", [0, 0.05, 0], [3.0, 0.1, 3.0], "#ff8cc6"),
-        part("box", [0, 1.4, 0], [0.9, 0.3, 0.3], "#ff3d6e"),
-        part("box", [0, 1.4, 0], [0.3, 0.9, 0.3], "#ff3d6e"),
+        part("box", [0, 2.6, 0], [0.7, 0.22, 0.22], "#ff3d6e"),
+        part("box", [0, 2.6, 0], [0.22, 0.7, 0.22], "#ff3d6e"),
     ], shadow=False)
 
 

@@ -19,7 +19,6 @@
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/pool/Pool.h"
-#include "platform/render/Model.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"

@@ -101,6 +101,7 @@ nrbf::OutValue EncodeValue(const T& value);
 template <SaveRecord R>
 nrbf::OutValue EncodeRecord(const R& record) {
     std::vector<nrbf::OutMember> members;
+    members.reserve(std::tuple_size_v<decltype(SaveRecordFields<R>::Fields)>);
     std::apply(
         [&](const auto&... field) {
             (members.push_back({std::string(field.name),

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundLibrary.h"
 #include "battle/Pet.h"
 #include "battle/PlayerCombat.h"
 #include "core/CoinValue.h"
@@ -12,16 +13,19 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/CameraFollow.h"
 #include "player/HeroBuilder.h"
 #include "player/PlayerController.h"
 #include "tutorial/TutorialController.h"
+#include "activities/PopTreasure.h"
 #include "ui/BoxUIInfoPet.h"
 #include "ui/PopTame.h"
 #include "ui/UIGamePlay.h"
 #include "ui/UILoadScene.h"
+#include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 #include "ui/VirtualJoystick.h"
 #include "world/MapSceneFactories.h"
@@ -35,6 +39,8 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), scene(opt
     scene.SetFacility(&audio);
     scene.SetFacility(&physics);
     scene.SetFacility(&nav);
+    // Every sound is made in code at start, the same on desktop and headless.
+    SoundLibrary::AddAll(audio);
     scene.SetFacility(&loader);
     loader.SetFolder(options.contentDir + "/scenes");
     MapSceneFactories::Register(loader);
@@ -79,7 +85,17 @@ void Game::BuildGameScene() {
     ui.loadScene = &fade->AddComponent<UILoadScene>();
     ui.loadScene->imgDark = scene.CreateNode("imgDark", fade);
     ui.loadScene->imgDark->SetActive(false);
-    platform::Node* stick = scene.CreateNode("JoyStick", canvas);
+    auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
+    popups.treasure = &scene.CreateNode("PopTreasure", &popups.GetNode())->AddComponent<PopTreasure>();
+    // The on-screen stick lives on the interface's canvas, so switching its object
+    // off with the game state also takes it off the screen and lets go of a drag.
+    platform::Node* controls = scene.CreateNode("Controls", canvas);
+    controls->AddComponent<platform::ui::Canvas>();
+    platform::Node* stick = scene.CreateNode("JoyStick", controls);
+    auto& zone = stick->AddComponent<platform::ui::RectTransform>();
+    zone.SetAnchors({0, 0}, {1, 0.55f});
+    zone.sizeDelta = {0, 0};
+    stick->AddComponent<platform::ui::Joystick>();
     hero.etcJoystick = &stick->AddComponent<VirtualJoystick>();
     ui.joyStick = stick;
 

@@ -15,7 +15,7 @@ namespace game {
 class CameraFollow : public platform::Behaviour {
 public:
     platform::Node* target = nullptr;
-    platform::Vector3 offset{0.0f, 11.0f, -8.0f};  // from the target, world units
+    platform::Vector3 offset{0.0f, 17.0f, -13.0f};  // from the target, world units
     platform::Vector3 lookOffset{0.0f, 1.0f, 0.0f}; // the point looked at, above his feet
     float smoothTime = 0.12f;  // seconds to catch up; 0 snaps
 

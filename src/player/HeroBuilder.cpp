@@ -4,11 +4,13 @@
 #include "core/Tags.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Model.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "player/PlayerController.h"
+#include "world/FootStep.h"
 
 namespace game {
 
@@ -67,14 +69,6 @@ platform::ModelParts BicycleLook() {
     };
 }
 
-platform::ModelParts FlashLook() {
-    using S = PrimitiveShape;
-    return {
-        Part(S::Cylinder, {0.0f, 1.2f, 0.0f}, {1.2f, 2.4f, 1.2f}, 0x9be7ff),
-        Part(S::Torus, {0.0f, 0.1f, 0.0f}, {1.8f, 0.15f, 1.8f}, 0x6a5cff),
-    };
-}
-
 platform::AnimatorController MakeSet(const char* name, const char* moving, std::vector<platform::AnimEvent> events) {
     using T = platform::AnimTransition;
     platform::AnimatorController set;
@@ -115,6 +109,7 @@ PlayerController& HeroBuilder::Build(platform::Scene& scene, platform::Node* par
     platform::Collider::AddSphere(*body, 0.4f, false, {0.0f, 0.8f, 0.0f});
     auto& animator = body->AddComponent<platform::Animator>();
     animator.SetController(&OnFoot());
+    body->AddComponent<FootStep>();
 
     platform::Node* look = scene.CreateNode("Model", body);
     look->AddComponent<platform::Model>().parts = PersonLook();
@@ -125,9 +120,22 @@ PlayerController& HeroBuilder::Build(platform::Scene& scene, platform::Node* par
     bicycle->AddComponent<platform::Model>().parts = BicycleLook();
     bicycle->SetActive(false);
 
+    // The teleport flash: a column of light rising from his feet.
     platform::Node* flash = scene.CreateNode("MagicTele", hero);
-    flash->AddComponent<platform::Model>().parts = FlashLook();
-    flash->SetActive(false);
+    auto& light = flash->AddComponent<platform::ParticleSystem>();
+    light.loop = false;
+    light.playOnAwake = false;
+    light.duration = 0.5f;
+    light.rateOverTime = 60.0f;
+    light.bursts = {{0.0f, 30}};
+    light.shape = platform::ParticleSystem::Shape::Ring;
+    light.shapeRadius = 0.6f;
+    light.look = platform::ParticleSystem::Look::Billboard;
+    light.startSpeed = {2.5f, 4.5f};
+    light.startLifetime = {0.4f, 0.7f};
+    light.startSize = {0.12f, 0.22f};
+    light.gravity = -2.0f;
+    light.colorOverLife = {Color::Rgb(0x9be7ff), Color::Rgb(0x6a5cff, 0.0f)};
 
     auto& combat = hero->AddComponent<PlayerCombat>();
     auto& controller = hero->AddComponent<PlayerController>();

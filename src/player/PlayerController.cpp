@@ -1,6 +1,7 @@
 #include "player/PlayerController.h"
 
 #include "activities/PopTreasure.h"
+#include "activities/TreasureBox.h"
 #include "audio/AudioManager.h"
 #include "audio/NameSound.h"
 #include "battle/EnemyMonster.h"
@@ -12,6 +13,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/pool/Pool.h"
@@ -19,6 +21,7 @@
 #include "platform/scene/Scene.h"
 #include "ui/VirtualJoystick.h"
 #include "ui/UIGamePlay.h"
+#include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
 #include <cmath>
@@ -101,6 +104,16 @@ void PlayerController::TamePet(EnemyMonster* enemyMonster) {
     }
 }
 
+void PlayerController::OpenTreasureBox(TreasureBox* treasureBox) {
+    if (BusyTime()) return;
+    playerStatus = PlayerStatus::OpenTreasure;
+    SetState(GameState::UIShow);
+    if (auto* popups = PopupManager::ins) {
+        if (popups->treasure != nullptr) popups->treasure->treasureBox = treasureBox;
+        popups->ShowPopup(MenuPopup::Treasure);
+    }
+}
+
 void PlayerController::ExitTreasure() {
     playerStatus = PlayerStatus::FreeTime;
     SetState(GameState::None);
@@ -131,13 +144,10 @@ platform::Routine PlayerController::MagicTelePlay(std::function<void()> wait) {
     if (AudioManager::instance != nullptr) AudioManager::instance->PlayOther(NameSound::Tele);
     if (magicTele != nullptr && main != nullptr) {
         magicTele->SetPosition(main->Position());
-        // The flash plays once: shown now, gone after its second.
-        magicTele->SetActive(false);
-        magicTele->SetActive(true);
-        platform::NodeRef flash(magicTele);
-        GetScene().GetTweens().DelayedCall(1.0f, [flash] {
-            if (flash) flash->SetActive(false);
-        });
+        if (auto* flash = magicTele->GetComponentInChildren<platform::ParticleSystem>()) {
+            flash->Stop(true);
+            flash->Play();
+        }
     }
     co_await platform::Wait(0.1f);
     if (wait) wait();

@@ -18,8 +18,9 @@ class RigidBody;
 namespace game {
 
 class EnemyMonster;
-class VirtualJoystick;
 class PlayerCombat;
+class TreasureBox;
+class VirtualJoystick;
 
 // The hero: walks by the joystick, turns smoothly toward where he walks, rides the
 // bicycle, teleports, and keeps his status. Others ask BusyTime() before starting
@@ -41,7 +42,7 @@ public:
     platform::RigidBody* rd = nullptr;
     platform::Node* main = nullptr;
     platform::Node* checkGround = nullptr;   // the point below which the ground is probed
-    platform::Node* magicTele = nullptr;     // the teleport flash
+    platform::Node* magicTele = nullptr;     // the teleport flash (a particle effect)
     bool _hasBycicle = false;
     std::vector<platform::Node*> xeDap;      // the bicycle models on the hero
     const platform::AnimatorController* animDapXe = nullptr;
@@ -61,10 +62,13 @@ public:
     void PlayerStart();
     bool BusyTime() const { return playerStatus != PlayerStatus::FreeTime; }
     void SetStatus(PlayerStatus p) { playerStatus = p; }
-    void ExitTreasure();
     // Tames a beaten monster waiting beside him: the marker's heart fills, the
-    // species is unlocked, marker and monster go back to their pools.
+    // species is unlocked, marker and monster go back to their pools. Ignored
+    // while he is busy.
     void TamePet(EnemyMonster* enemyMonster);
+    // Opens a landed treasure box; ignored while he is busy.
+    void OpenTreasureBox(TreasureBox* treasureBox);
+    void ExitTreasure();
     void LoadMap();
     void TriggerGateTele();
     // The teleport out; wait for the handle to see the hero gone.

@@ -28,7 +28,8 @@ protected:
     static constexpr int Rate = 1000;
 
     void SetUp() override {
-        dataDir = std::filesystem::temp_directory_path() / "tamerlands-audio-manager";
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dataDir = std::filesystem::temp_directory_path() / (std::string("tamerlands-audio-") + info->name());
         std::filesystem::remove_all(dataDir);
         platform::Files::SetDataFolder(dataDir.string());
         platform::Prefs::Open(dataDir.string() + "/prefs.json");

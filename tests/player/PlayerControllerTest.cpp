@@ -1,15 +1,22 @@
 #include "e2e/GameFixture.h"
 
 #include "activities/PopTreasure.h"
+#include "activities/TreasureBox.h"
+#include "battle/EnemyMonster.h"
+#include "battle/TamePointer.h"
+#include "core/PoolManager.h"
 #include "platform/SceneTestSupport.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "player/HeroBuilder.h"
 #include "ui/UIGamePlay.h"
+#include "platform/pool/Pool.h"
+#include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 #include "ui/VirtualJoystick.h"
 #include "world/GroundBox.h"
@@ -237,7 +244,9 @@ TEST_F(PlayerInGame, TeleportOutAndArrival) {
     EXPECT_TRUE(hero.main->ActiveSelf());
     Seconds(0.15f);
     EXPECT_FALSE(hero.main->ActiveSelf()) << "he vanishes after the flash";
-    EXPECT_TRUE(hero.magicTele->ActiveSelf());
+    auto* flash = hero.magicTele->GetComponent<platform::ParticleSystem>();
+    EXPECT_TRUE(flash->IsAlive());
+    EXPECT_EQ(hero.magicTele->Position(), hero.main->Position()) << "the flash is where he stood";
     EXPECT_TRUE(hero.IsRunning(tele));
     Seconds(0.4f);
     EXPECT_FALSE(hero.IsRunning(tele));
@@ -248,8 +257,77 @@ TEST_F(PlayerInGame, TeleportOutAndArrival) {
     EXPECT_EQ(hero.playerStatus, PlayerStatus::FreeTime);
     EXPECT_EQ(Gc().gameState, game::GameState::None);
     EXPECT_TRUE(hero.rd->useGravity);
-    Seconds(1.0f);
-    EXPECT_FALSE(hero.magicTele->ActiveSelf()) << "the flash plays once";
+    Seconds(1.5f);
+    EXPECT_FALSE(flash->IsAlive()) << "the flash plays once";
+}
+
+}  // namespace
+
+namespace {
+
+class PlayerTaming : public testsupport::GameFixture {
+protected:
+    // A beaten wild monster of `species` with its taming marker, from their pools.
+    game::EnemyMonster& Beaten(int species) {
+        platform::Template monster("Wild", [](platform::Scene& scene, platform::Node* parent) {
+            platform::Node* node = scene.CreateNode("Wild", parent);
+            node->AddComponent<game::EnemyMonster>();
+            return node;
+        });
+        platform::Node* node = game::PoolManager::ins->poolMonsterEnemy->Spawn(monster, {2, 0, 2});
+        auto& enemy = *node->GetComponent<game::EnemyMonster>();
+        enemy.dataMonster = &Gm().monsterDatas.at(static_cast<size_t>(species));
+        Gc().SpawnPointerTame(&enemy);
+        return enemy;
+    }
+};
+
+TEST_F(PlayerTaming, TamingUnlocksTheSpeciesAndReturnsMonsterAndMarker) {
+    Start();
+    auto* pools = game::PoolManager::ins;
+    game::EnemyMonster& enemy = Beaten(3);
+    ASSERT_NE(enemy.tamePointer, nullptr);
+    platform::Node* marker = &enemy.tamePointer->GetNode();
+    ASSERT_FALSE(Gm().monsterDatas[3].haveOwned);
+    Hero().Dapxe();
+
+    Hero().TamePet(&enemy);
+    EXPECT_EQ(Hero().playerStatus, PlayerStatus::TamePet);
+    EXPECT_EQ(Gc().gameState, game::GameState::UIShow);
+    EXPECT_FALSE(Hero().xeDap[0]->ActiveSelf()) << "the bicycle is put away while he tames";
+    Seconds(1.9f);
+    EXPECT_FALSE(Gm().monsterDatas[3].haveOwned) << "the heart is still filling";
+    Seconds(0.2f);
+    EXPECT_TRUE(Gm().monsterDatas[3].haveOwned);
+    EXPECT_TRUE(Gm().myCollectionDatas[3].unlock);
+    EXPECT_FALSE(pools->poolMonsterEnemy->IsSpawned(&enemy.GetNode()));
+    EXPECT_FALSE(pools->poolPointCoin->IsSpawned(marker));
+    EXPECT_EQ(Hero().playerStatus, PlayerStatus::UIShow) << "the tame popup gives him back";
+    EXPECT_TRUE(Hero().xeDap[0]->ActiveSelf()) << "still riding";
+}
+
+TEST_F(PlayerTaming, ABusyHeroNeitherTamesNorOpensABox) {
+    Start();
+    game::EnemyMonster& enemy = Beaten(3);
+    auto& box = game->GetScene().CreateNode("Box")->AddComponent<game::TreasureBox>();
+
+    Hero().OpenTreasureBox(&box);
+    EXPECT_EQ(Hero().playerStatus, PlayerStatus::OpenTreasure);
+    EXPECT_EQ(game::PopupManager::ins->current, game::MenuPopup::Treasure);
+    EXPECT_EQ(game::PopupManager::ins->treasure->treasureBox, &box);
+
+    Hero().TamePet(&enemy);
+    EXPECT_EQ(Hero().playerStatus, PlayerStatus::OpenTreasure);
+    Seconds(2.5f);
+    EXPECT_FALSE(Gm().monsterDatas[3].haveOwned);
+
+    auto& other = game->GetScene().CreateNode("Other box")->AddComponent<game::TreasureBox>();
+    Hero().OpenTreasureBox(&other);
+    EXPECT_EQ(game::PopupManager::ins->treasure->treasureBox, &box);
+
+    Hero().ExitTreasure();
+    EXPECT_EQ(Hero().playerStatus, PlayerStatus::FreeTime);
+    EXPECT_EQ(Gc().gameState, game::GameState::None);
 }
 
 }  // namespace

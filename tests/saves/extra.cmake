@@ -59,7 +59,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_executable(fuzz_save_reader EXCLUDE_FROM_ALL ${saves_source}/fuzz/FuzzSaveReader.cpp ${fuzz_nrbf_sources}
     ${CMAKE_SOURCE_DIR}/src/data/SaveRecordCodec.cpp ${CMAKE_SOURCE_DIR}/src/data/SaveRecordJson.cpp)
   target_include_directories(fuzz_save_reader PRIVATE ${CMAKE_SOURCE_DIR}/src)
-  target_compile_options(fuzz_save_reader PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
+  target_compile_options(fuzz_save_reader PRIVATE -fsanitize=fuzzer,address,undefined
+    -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(fuzz_save_reader PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(fuzz_save_reader PRIVATE nlohmann_json::nlohmann_json fmt::fmt)
 endif()

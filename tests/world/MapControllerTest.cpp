@@ -143,7 +143,9 @@ TEST_F(MapControllerTest, OpenLandsShowAndEachGateShowsWhileItsLandIsClosed) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(Land(i).GetNode().ActiveSelf(), c.open.count(i) != 0) << "land " << i;
         EXPECT_EQ(GateTo(1).GetNode().ActiveSelf(), c.gateTo1);
         EXPECT_EQ(GateTo(2).GetNode().ActiveSelf(), c.gateTo2);
-        if (c.gateTo1) EXPECT_EQ(GateTo(1).gateData, &Tile(0).gateDatas[static_cast<size_t>(GateTo(1).indexGate)]);
+        if (c.gateTo1) {
+            EXPECT_EQ(GateTo(1).gateData, &Tile(0).gateDatas[static_cast<size_t>(GateTo(1).indexGate)]);
+        }
         loader.UnloadSceneAsync("Small");
         loader.Update();
         testsupport::Frame(scene, 1.0f / 60.0f);

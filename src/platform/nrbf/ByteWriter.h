@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@ namespace platform::nrbf {
 // Little-endian appends to a growing byte string.
 class ByteWriter {
 public:
+    void Reserve(std::size_t size) { bytes.reserve(size); }
     void WriteByte(std::uint8_t value) { bytes.push_back(static_cast<char>(value)); }
     void WriteInt32(std::int32_t value) { WriteLittleEndian(static_cast<std::uint32_t>(value), 4); }
     void WriteSingle(float value);

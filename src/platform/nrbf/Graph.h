@@ -3,6 +3,7 @@
 #include "platform/nrbf/Format.h"
 
 #include <cstddef>
+#include <deque>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -85,7 +86,7 @@ struct Object {
 // A whole stream: its objects by id, its libraries and the root.
 struct Graph {
     std::int32_t rootId = 0;
-    std::vector<Object> objects;
+    std::deque<Object> objects;  // a deque: growing it never moves the objects read so far
     std::unordered_map<std::int32_t, std::size_t> objectIndex;
     std::vector<ClassMetadata> metadata;
     std::unordered_map<std::int32_t, std::string> libraries;

@@ -28,6 +28,7 @@ OutValue MakePrimitiveArray(PrimitiveType type, const std::vector<T>& values, Pu
     value.primitive = type;
     value.count = static_cast<std::int32_t>(values.size());
     ByteWriter bytes;
+    bytes.Reserve(values.size() * static_cast<std::size_t>(PrimitiveSize(type)));
     for (const auto& item : values) put(bytes, item);
     value.packed = bytes.Take();
     return value;

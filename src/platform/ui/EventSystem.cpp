@@ -6,6 +6,9 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+
+#include <algorithm>
 
 namespace platform::ui {
 
@@ -68,11 +71,30 @@ void EventSystem::FeedJoystick(Capture& capture, const PointerEvent& event) {
     if (event.kind == PointerEvent::Kind::Up) stick->Release(event.pointerId);
 }
 
+bool EventSystem::HandOverToScroll(Capture& capture, const PointerEvent& event) {
+    Node* node = capture.node.Get();
+    if (node == nullptr || node->GetComponent<ScrollRect>() != nullptr) return false;
+    float threshold = std::max(8.0f, input.ScreenSize().y * 0.012f);
+    if ((event.position - capture.pressAt).Magnitude() < threshold) return false;
+    for (Node* n = node->Parent(); n != nullptr; n = n->Parent()) {
+        auto* scroll = n->GetComponent<ScrollRect>();
+        if (scroll != nullptr && scroll->Interactable()) {
+            if (PointerHandler* handler = HandlerOn(node)) handler->OnPointerCancel();
+            capture.node = n;
+            scroll->OnPointerDown(DataFor(*n, event));
+            return true;
+        }
+        if (n->GetComponent<Canvas>() != nullptr) break;
+    }
+    return false;
+}
+
 void EventSystem::Feed(const PointerEvent& event) {
     if (event.kind == PointerEvent::Kind::Down) {
         // A press on a pointer we still think is down: the release was lost.
         captures.erase(event.pointerId);
         Capture capture;
+        capture.pressAt = event.position;
         // Presses are rare and must see the widgets as they are now (a screen shown
         // by the last tap), so they always lay out afresh.
         Invalidate();
@@ -113,6 +135,10 @@ void EventSystem::Feed(const PointerEvent& event) {
     Capture& capture = it->second;
     switch (capture.owner) {
     case Owner::Widget: {
+        if (event.kind == PointerEvent::Kind::Move) {
+            Layout();
+            if (HandOverToScroll(capture, event)) break;
+        }
         Node* node = capture.node.Get();
         PointerHandler* handler = node && node->ActiveInHierarchy() ? HandlerOn(node) : nullptr;
         if (handler != nullptr) {

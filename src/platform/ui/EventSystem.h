@@ -18,7 +18,8 @@ class Joystick;
 // A press goes to the topmost graphic that catches pointers; the first Button or
 // Slider on it or above it gets the press, and that pointer's moves and release go
 // to the same widget until it lifts. A press on a catching graphic without an
-// interactable handler is swallowed. A press on no widget goes to the active
+// interactable handler is swallowed. A press on a button inside a ScrollRect that
+// travels more than a few pixels is taken from the button and scrolls the list. A press on no widget goes to the active
 // Joystick when it lands in the joystick's zone, and to Input::AddPointer in any
 // case, so the game sees only what no widget took.
 //
@@ -48,7 +49,11 @@ private:
     struct Capture {
         Owner owner = Owner::Game;
         NodeRef node;  // the handler's node, or the joystick's
+        Vector2 pressAt;
     };
+    // A press on a button inside a scrolling list that starts to travel becomes
+    // the list's drag.
+    bool HandOverToScroll(Capture& capture, const PointerEvent& event);
     PointerHandler* HandlerOn(Node* node) const;
     PointerData DataFor(Node& node, const PointerEvent& event) const;
     void FeedJoystick(Capture& capture, const PointerEvent& event);

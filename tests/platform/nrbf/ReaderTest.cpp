@@ -322,7 +322,7 @@ TEST(NrbfReader, LimitsBoundDepthRecordsAndValues) {
     // Two billion nulls in five bytes: refused before anything is allocated.
     S nulls = Start();
     nulls.ObjectArray(1, 0x7FFFFFFF).Nulls(0x7FFFFFFF).End();
-    EXPECT_NE(ParseError(nulls.Bytes()).find("more than 4194304 values"), std::string::npos);
+    EXPECT_NE(ParseError(nulls.Bytes()).find("more than 1048576 values"), std::string::npos);
 }
 
 }  // namespace

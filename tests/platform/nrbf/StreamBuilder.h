@@ -132,7 +132,7 @@ public:
     StreamBuilder& ObjectArray(std::int32_t id, std::int32_t length) {
         return Record(RecordType::ArraySingleObject).Int32(id).Int32(length);
     }
-    // A one-dimensional BinaryArray of class elements (the runtime's GateData[]).
+    // A one-dimensional BinaryArray of class elements (a Point[] of the runtime).
     StreamBuilder& ClassArray(std::int32_t id, std::int32_t length, std::string_view className,
                               platform::nrbf::BinaryArrayType shape = platform::nrbf::BinaryArrayType::Single) {
         Record(RecordType::BinaryArray).Int32(id).Byte(static_cast<std::uint8_t>(shape)).Int32(1).Int32(length);

@@ -1,0 +1,161 @@
+// tamerlands: the desktop game. A window drawn with OpenGL ES 3.0 through SDL2,
+// mouse/touch drag as the joystick, keyboard and gamepad, sound through SDL2.
+#include "game/Game.h"
+#include "platform/files/Files.h"
+#include "platform/log/Log.h"
+#include "platform/sdl/DesktopApp.h"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: tamerlands [options]\n"
+    "  --data-dir DIR        save folder (default: the per-user data folder)\n"
+    "  --content-dir DIR     designer data folder (default: the built-in content)\n"
+    "  --seed N              random seed (default 1)\n"
+    "  --window WxH          window size in points (default 540x960)\n"
+    "  --mute                no sound device\n"
+    "  --verbose             log information lines too\n"
+    "  --screenshot FILE     run without a person: play --frames fixed steps of 1/60 s,\n"
+    "                        write the last frame to FILE as a PNG and exit\n"
+    "  --frames N            steps before the screenshot (default 60)\n"
+    "  --walk X,Z [X,Z ...]  movement axes during a screenshot run, each in -1..1\n"
+    "                        (X right, Z up the screen); several values split the\n"
+    "                        run into equal parts, e.g. --walk 0,1 1,0 walks up, then right\n"
+    "  --help                this text\n"
+    "\n"
+    "Play: drag in the lower part of the window (or WASD / arrow keys, or a gamepad's\n"
+    "left stick) to walk; click or tap buttons.\n";
+
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<platform::Vector2> ParseAxes(std::string_view text) {
+    size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    auto x = ParseNumber<float>(text.substr(0, comma));
+    auto z = ParseNumber<float>(text.substr(comma + 1));
+    if (!x || !z || *x < -1 || *x > 1 || *z < -1 || *z > 1) return std::nullopt;
+    return platform::Vector2{*x, *z};
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "tamerlands: %s (try --help)\n", message.c_str());
+    return 2;
+}
+
+std::string DefaultDataDir() {
+    // The same folder platform::Files::DefaultDataFolder names, made by SDL.
+    if (char* path = SDL_GetPrefPath("Tamerlands", "Tamerlands")) {
+        std::string dir = path;
+        SDL_free(path);
+        while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+        return dir;
+    }
+    return platform::Files::DefaultDataFolder("Tamerlands", "Tamerlands");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    game::GameOptions options;
+    platform::sdl::DesktopSettings settings;
+    bool verbose = false, framesGiven = false;
+    std::optional<std::string> dataDir;
+
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        // A missing value must not swallow the next flag (`--screenshot --mute`
+        // would otherwise write a file called "--mute").
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).rfind("--", 0) == 0) return std::nullopt;
+            return std::string_view(argv[++i]);
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(Usage, stdout);
+            return 0;
+        } else if (arg == "--verbose") {
+            verbose = true;
+        } else if (arg == "--mute") {
+            settings.mute = true;
+        } else if (arg == "--data-dir" || arg == "--content-dir") {
+            auto v = value();
+            if (!v || v->empty()) return Fail(std::string(arg) + " needs a folder");
+            if (arg == "--data-dir") dataDir = std::string(*v);
+            else options.contentDir = std::string(*v);
+        } else if (arg == "--seed") {
+            auto v = value();
+            auto n = v ? ParseNumber<uint64_t>(*v) : std::nullopt;
+            if (!n) return Fail("--seed needs a whole number");
+            options.seed = *n;
+        } else if (arg == "--window") {
+            auto v = value();
+            size_t x = v ? v->find('x') : std::string_view::npos;
+            auto w = x != std::string_view::npos ? ParseNumber<int>(v->substr(0, x)) : std::nullopt;
+            auto h = x != std::string_view::npos ? ParseNumber<int>(v->substr(x + 1)) : std::nullopt;
+            if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192)
+                return Fail("--window needs WIDTHxHEIGHT, each 64 to 8192");
+            settings.window.width = *w;
+            settings.window.height = *h;
+        } else if (arg == "--screenshot") {
+            auto v = value();
+            if (!v || v->empty()) return Fail("--screenshot needs a file name");
+            settings.screenshot = std::string(*v);
+        } else if (arg == "--frames") {
+            auto v = value();
+            auto n = v ? ParseNumber<long>(*v) : std::nullopt;
+            if (!n || *n < 0) return Fail("--frames needs a whole number of 0 or more");
+            settings.frames = *n;
+            framesGiven = true;
+        } else if (arg == "--walk") {
+            bool any = false;
+            while (i + 1 < argc && std::string_view(argv[i + 1]).rfind("--", 0) != 0) {
+                auto axes = ParseAxes(argv[++i]);
+                if (!axes) return Fail("--walk takes X,Z pairs, each in -1..1, e.g. --walk 0,1");
+                settings.walk.push_back(*axes);
+                any = true;
+            }
+            if (!any) return Fail("--walk needs at least one X,Z pair");
+        } else {
+            return Fail("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    if (settings.screenshot.empty() && (framesGiven || !settings.walk.empty()))
+        return Fail("--frames and --walk go with --screenshot");
+    if (!settings.screenshot.empty() && !framesGiven) settings.frames = 60;
+
+    platform::Log::SetMinimumLevel(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning);
+    options.dataDir = dataDir ? *dataDir : DefaultDataDir();
+
+    game::Game game(options);
+    platform::sdl::DesktopHooks hooks;
+    hooks.scene = &game.GetScene();
+    hooks.input = &game.GetInput();
+    hooks.audio = &game.GetAudio();
+    hooks.frame = [&game](float dt) { game.Frame(dt); };
+    hooks.pause = [&game](bool paused) { game.SetPaused(paused); };
+    hooks.quit = [&game] { game.Quit(); };
+    platform::sdl::DesktopApp app(hooks, settings);
+    int result = app.Run();
+
+    int failures = game.GetScene().Routines().FailureCount();
+    if (failures > 0) {
+        std::fprintf(stderr, "tamerlands: %d routine(s) failed; last: %s\n", failures,
+                     game.GetScene().Routines().LastFailure().c_str());
+        if (result == 0) result = 1;
+    }
+    return result;
+}

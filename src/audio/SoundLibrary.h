@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class Audio;
+}
+
+namespace game {
+
+// The game's sounds, synthesised at start: one clip per sound name the game asks
+// for (the effect names, "Click" for the button click), and the music — "ocean"
+// and one gentle loop per map, "MusicWorld1", "MusicWorld2", "MusicWorld3" (the names
+// the map scenes ask for).
+// The composition root calls AddAll once; desktop and headless get the same clips.
+class SoundLibrary {
+public:
+    static void AddAll(platform::Audio& audio);
+
+    // The clips, in a fixed order (effects, the click, then the music).
+    static std::vector<platform::AudioClip> MakeAll();
+    static const std::vector<std::string>& EffectNames();
+    static const std::vector<std::string>& MusicNames();
+    static constexpr const char* ClickName = "Click";
+};
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/sdl/AudioDevice.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/Window.h"
+#include "platform/ui/EventSystem.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct _SDL_GameController;
+union SDL_Event;
+
+namespace platform::sdl {
+
+// What the desktop drives: the scene it draws and the game's frame, pause and quit
+// hooks. The backend knows nothing else of the game.
+struct DesktopHooks {
+    Scene* scene = nullptr;
+    Input* input = nullptr;
+    Audio* audio = nullptr;
+    std::function<void(float dt)> frame;
+    std::function<void(bool paused)> pause;
+    std::function<void()> quit;
+};
+
+struct DesktopSettings {
+    Window::Settings window;
+    bool mute = false;
+    int samples = 4;
+    // Screenshot run: `frames` fixed steps of 1/60 s with no real time, then one
+    // drawn frame written to `screenshot`. `walk` holds movement axes; the run is
+    // split into equal parts, one per entry.
+    std::string screenshot;
+    long frames = 0;
+    std::vector<Vector2> walk;
+};
+
+// The desktop game: the window, the fixed-step loop with one drawn frame per
+// pass, keyboard, mouse, touch and gamepad input (widgets first, then the
+// joystick), the audio device and gamepad rumble, pause on focus loss or
+// minimising, and the quit hook on close.
+class DesktopApp {
+public:
+    DesktopApp(DesktopHooks hooks, DesktopSettings settings);
+    ~DesktopApp();
+
+    // 0 when the game ran and closed normally; 1 when the window, GL or the
+    // screenshot failed (with the reason on stderr).
+    int Run();
+
+    ui::EventSystem& Events() { return events; }
+
+private:
+    bool Start();
+    void Stop();
+    int RunScreenshot();
+    void RunInteractive();
+    void HandleEvent(const SDL_Event& event, bool& running);
+    void FeedPointer(PointerEvent::Kind kind, int id, Vector2 pixels);
+    void UpdateScreen();
+    void UpdateAxes();
+    void EnsureJoystick();
+    void SetPaused(bool paused);
+    void Step(float dt);
+
+    DesktopHooks hooks;
+    DesktopSettings settings;
+    Window window;
+    Renderer renderer;
+    AudioDevice audioDevice;
+    ui::EventSystem events;
+    NodeRef fallbackControls;
+    _SDL_GameController* gamepad = nullptr;
+    bool mouseDown = false;
+    bool paused = false;
+    bool sdlStarted = false;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/render/ModelPart.h"
+
+#include <array>
+#include <vector>
+
+namespace platform::sdl {
+
+// The unit primitives as flat triangle lists (x, y, z, w per vertex). Each spans
+// -0.5..0.5 on every axis; cylinders, cones and capsules stand along y, a plane
+// lies in x/z facing up, a torus is a ring in x/y around the z axis. For the
+// capsule w is +1 on the upper cap and -1 on the lower one, so the shader can
+// stretch the middle without squashing the round ends; elsewhere w is 0.
+struct PrimitiveMeshes {
+    static constexpr int ShapeCount = 7;
+    std::array<std::vector<float>, ShapeCount> vertices;
+
+    PrimitiveMeshes();
+    const std::vector<float>& Of(PrimitiveShape shape) const { return vertices[static_cast<size_t>(shape)]; }
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/sdl/Gl.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/UiRenderer.h"
+#include "platform/sdl/View.h"
+#include "platform/ui/WidgetList.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Scene;
+}
+namespace platform::ui {
+class ModelView;
+}
+
+namespace platform::sdl {
+
+// One drawn frame: sky, the 3D world through the scene's camera (the active one
+// with the highest depth, or a follow view over the "Player" node while the scene
+// has none), world-space widgets at their nodes, then the screen widgets. Draws
+// into its own multisampled target, so a hidden window can be captured too.
+class Renderer {
+public:
+    struct Settings {
+        std::string fontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        std::string fontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+        int samples = 4;  // multisampling; 0 for none
+    };
+
+    bool Init(const Settings& settings, std::string& error);
+    void Shutdown();
+
+    // Draws the scene into the target for a drawable of `size` pixels, and shows it
+    // on the default framebuffer.
+    void Render(Scene& scene, Vector2 size);
+    // The last frame as RGBA rows, top row first.
+    std::vector<uint8_t> ReadPixels(int& width, int& height);
+
+    const View& LastView() const { return view; }
+    const SceneRenderer::Stats& SceneStats() const { return sceneRenderer.LastStats(); }
+    int UiQuads() const { return uiRenderer.LastQuadCount(); }
+    static View ChooseView(Scene& scene, Vector2 size);
+
+private:
+    void EnsureTargets(int width, int height);
+    void DrawModelView(const ui::WidgetDraw& item, const ui::ModelView& view);
+
+    SceneRenderer sceneRenderer;
+    UiRenderer uiRenderer;
+    ui::WidgetList widgets;
+    View view;
+    int samples = 4;
+    int targetWidth = 0, targetHeight = 0;
+    GLuint msFramebuffer = 0, msColor = 0, msDepth = 0;
+    GLuint framebuffer = 0, color = 0, depth = 0;
+};
+
+}  // namespace platform::sdl
