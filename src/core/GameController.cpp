@@ -138,8 +138,9 @@ platform::Routine GameController::IeLoadMapScene(int index) {
         platform::Log::Error("GameController: no scene loader");
         co_return;
     }
-    // The waits hold plain pointers: mapLoad keeps the operation, and the compiler
-    // may destroy an awaited expression's temporaries twice.
+    // The waits capture a plain pointer (mapLoad keeps the operation alive): GCC 12
+    // destroys a lambda written inside a co_await expression twice, so what such a
+    // lambda captures must have nothing to release.
     mapLoad = loader->LoadSceneAsync("Map" + std::to_string(index));
     platform::AsyncOperation* op = mapLoad.get();
     co_await platform::Until([op] { return op->isDone; });

@@ -302,7 +302,9 @@ TEST_F(PlayerTaming, TamingUnlocksTheSpeciesAndReturnsMonsterAndMarker) {
     EXPECT_TRUE(Gm().myCollectionDatas[3].unlock);
     EXPECT_FALSE(pools->poolMonsterEnemy->IsSpawned(&enemy.GetNode()));
     EXPECT_FALSE(pools->poolPointCoin->IsSpawned(marker));
-    EXPECT_EQ(Hero().playerStatus, PlayerStatus::UIShow) << "the tame popup gives him back";
+    // The tame popup holds him only while it is up; until the taming screen exists it
+    // closes itself a frame later and hands him back.
+    EXPECT_EQ(Hero().playerStatus, PlayerStatus::FreeTime) << "the tame popup gives him back";
     EXPECT_TRUE(Hero().xeDap[0]->ActiveSelf()) << "still riding";
 }
 
