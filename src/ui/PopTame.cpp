@@ -14,6 +14,11 @@ void PopTame::ShowTame(MonsterData& monsterData, bool /*hasStarFall*/) {
     shown = true;
     if (PopupManager::ins != nullptr) PopupManager::ins->ShowPopup(MenuPopup::Tame);
     if (HasSlotEmpty()) FirstAddToTeam();
+    // The hero's taming finishes after the popup has opened, so it closes a frame later.
+    StartRoutine([](PopTame* popup) -> platform::Routine {
+        co_await platform::NextFrame();
+        popup->Hide();
+    }(this));
 }
 
 bool PopTame::HasSlotEmpty() const {

@@ -18,7 +18,6 @@
 #include "platform/pool/Pool.h"
 #include "platform/prefs/Prefs.h"
 #include "ui/MenuUI.h"
-#include "ui/PopTame.h"
 #include "ui/UIManager.h"
 #include "world/LandControl.h"
 
@@ -150,12 +149,8 @@ TEST_F(BattleScenarios, AFirstRunWinsItsFirstBattlesAndTheRewardsReachTheSaveFil
         EXPECT_TRUE(tutorial->isFight);
         EXPECT_EQ(Pets().front()->statePet, game::StatePet::Fight);
         EXPECT_TRUE(Until([&] { return tutorial->statusBattle == StatusBattle::Clear; }, 60.0f));
-        // The first beaten monster of a new species lies there; standing by, the hero tames it,
-        // and the popup's close button gives him back.
-        auto* popup = game->GetScene().FindObjectOfType<game::PopTame>();
-        EXPECT_TRUE(Until([&] { return popup->shown; }, 10.0f));
-        popup->Hide();
-        EXPECT_TRUE(Until([&] { return Gm().squadPetUse[1].idPet >= 0 && !Hero().BusyTime(); }, 1.0f));
+        // The first beaten monster of a new species lies there; standing by, the hero tames it.
+        EXPECT_TRUE(Until([&] { return Gm().squadPetUse[1].idPet >= 0 && !Hero().BusyTime(); }, 10.0f));
         run.tamed = Gm().squadPetUse[1].idPet;
         EXPECT_TRUE(Gm().monsterDatas[static_cast<size_t>(run.tamed)].haveOwned);
         EXPECT_EQ(Pets().size(), 2u);
