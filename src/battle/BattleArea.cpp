@@ -167,11 +167,12 @@ void BattleArea::RemoveMonsterWaitTame(MonsterControl* m) { std::erase(monsterWa
 void BattleArea::Update(float /*dt*/) {
     if (MapUnloading()) return;
     Respawn();
-    // Copies: a step can kill, clear the area or spawn the next group.
-    std::vector<MonsterControl*> alive = monstersAlive;
-    for (MonsterControl* m : alive) m->UpdateLoop();
-    std::vector<MonsterControl*> waiting = monsterWaitTame;
-    for (MonsterControl* m : waiting) m->UpdateLoop();
+    // Copies, kept between frames so the tick allocates nothing: a step can kill,
+    // clear the area or spawn the next group.
+    ticking.assign(monstersAlive.begin(), monstersAlive.end());
+    for (MonsterControl* m : ticking) m->UpdateLoop();
+    ticking.assign(monsterWaitTame.begin(), monsterWaitTame.end());
+    for (MonsterControl* m : ticking) m->UpdateLoop();
 }
 
 void BattleArea::Respawn() {

@@ -83,6 +83,8 @@ protected:
 
 private:
     void SpawnRare(bool hasSmoke);
+
+    std::vector<MonsterControl*> ticking;  // the frame's copy of a list being ticked
     bool MapUnloading() const;
 };
 

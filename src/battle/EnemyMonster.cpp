@@ -8,12 +8,14 @@
 #include "core/PoolManager.h"
 #include "data/MonsterData.h"
 #include "platform/anim/Animator.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Random.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/pool/Pool.h"
 #include "platform/render/Model.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/tween/Tweens.h"
 #include "player/PlayerController.h"
 #include "ui/HealthBar.h"
 #include "ui/InfoMonsterUI.h"
@@ -61,6 +63,10 @@ void EnemyMonster::OnEnable() {
     // left the monster lying down.
     if (navMeshAgent != nullptr) navMeshAgent->SetStopped(false);
     if (animator != nullptr && animator->Controller() != nullptr) animator->SetController(animator->Controller());
+    if (meshRender != nullptr) {
+        GetScene().GetTweens().KillTarget(this);
+        meshRender->GetNode().SetLocalRotation({});
+    }
 }
 
 void EnemyMonster::CreateInfoMonster(const platform::Template& infoPrefab) {
@@ -311,6 +317,11 @@ void EnemyMonster::TakeDamage(float amount) {
             statePet = StatePet::Tame;
             dataMonster->tamedMonster = true;
             if (animator != nullptr) animator->SetTrigger(Fall);
+            // The models have no bones: the body itself tips over onto its side.
+            if (meshRender != nullptr) {
+                GetScene().GetTweens().LocalRotate(&meshRender->GetNode(), platform::Quaternion::Euler(0, 0, 90), FallTime)
+                    .SetTarget(this);
+            }
             if (battleArea != nullptr) battleArea->AddMonsterWaitTame(this);
             if (gc != nullptr) gc->SpawnPointerTame(this);
             if (map != nullptr) map->TameMonster(this);

@@ -30,6 +30,7 @@ public:
     static constexpr float CloseStoppingDistance = 1.2f;
     static constexpr float DisplayRaise = 0.7f;            // world units above the scaled half height
     static constexpr float FirstMapFactor = 0.75f;         // the first map's monsters are weaker
+    static constexpr float FallTime = 0.3f;                // seconds to lie down when beaten
 
     BattleArea* battleArea = nullptr;
     TamePointer* tamePointer = nullptr;  // the marker over it while it waits to be tamed

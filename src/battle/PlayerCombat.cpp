@@ -69,9 +69,10 @@ std::vector<MonsterControl*>& PlayerCombat::PetAlive() {
 }
 
 void PlayerCombat::Update(float /*dt*/) {
-    // Copy: a pet's step may end its life and change the list.
-    std::vector<MonsterControl*> alive = petsAlive;
-    for (MonsterControl* pet : alive) {
+    // A copy, kept between frames so the tick allocates nothing: a pet's step may
+    // end its life and change the list.
+    ticking.assign(petsAlive.begin(), petsAlive.end());
+    for (MonsterControl* pet : ticking) {
         if (pet->GetNode().ActiveInHierarchy()) pet->UpdateLoop();
     }
 }

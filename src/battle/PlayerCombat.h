@@ -63,6 +63,7 @@ private:
     platform::Routine IeShowUIRevive();
 
     std::vector<MonsterControl*> petsAlive;
+    std::vector<MonsterControl*> ticking;  // the frame's copy of petsAlive
     float _startTimeUpSpeed = 0.0f;  // seconds left of the damage boost
     bool _isUpAtkPet = false;
     platform::RoutineHandle reviveRoutine;

@@ -146,7 +146,7 @@ void Game::BuildGameScene() {
     };
     PlayerCombat* combat = hero.playerCombat;
     gm.onPetsChanged = [combat] { combat->UpdatePet(); };
-    PopTame* tame = &scene.CreateNode("PopTame", canvas)->AddComponent<PopTame>();
+    PopTame* tame = &scene.CreateNode("PopTame", &popups.GetNode())->AddComponent<PopTame>();
     gm.onShowTame = [tame](MonsterData& species, bool hasStarFall) { tame->ShowTame(species, hasStarFall); };
     const nlohmann::json& tutorialSettings = gm.config.Section("tutorial");
     tutorial.skipTutorial = tutorialSettings.value("skipTutorial", false);

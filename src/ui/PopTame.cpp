@@ -5,14 +5,16 @@
 #include "data/MonsterData.h"
 #include "data/MySquad.h"
 #include "player/PlayerController.h"
+#include "ui/PopupManager.h"
 
 namespace game {
 
 void PopTame::ShowTame(MonsterData& monsterData, bool /*hasStarFall*/) {
     monsterTame = &monsterData;
     shown = true;
+    if (PopupManager::ins != nullptr) PopupManager::ins->ShowPopup(MenuPopup::Tame);
     if (HasSlotEmpty()) FirstAddToTeam();
-    // The hero's taming finishes after the popup has opened; it closes a frame later.
+    // The hero's taming finishes after the popup has opened, so it closes a frame later.
     StartRoutine([](PopTame* popup) -> platform::Routine {
         co_await platform::NextFrame();
         popup->Hide();
@@ -40,6 +42,7 @@ void PopTame::FirstAddToTeam() {
 
 void PopTame::Hide() {
     shown = false;
+    if (PopupManager::ins != nullptr) PopupManager::ins->HideAll();
     GameController* gc = GameController::ins;
     if (gc == nullptr) return;
     if (gc->player != nullptr) gc->player->SetStatus(PlayerStatus::FreeTime);

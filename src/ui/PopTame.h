@@ -6,10 +6,11 @@ namespace game {
 
 class MonsterData;
 
-// The taming popup. So far, with no buttons yet, it does at once what the first
-// taming offers: the new monster goes into the first free squad slot, and a frame
-// later the popup closes and gives the hero back. Its buttons, the evolve offer
-// and the collection choice come with the taming screens.
+// The taming popup. So far it does what the first taming offers: the new monster
+// goes straight into the first free squad slot. With no screen to show yet, and so
+// no button to close it, it closes itself a frame later and gives the hero back;
+// the buttons, the evolve offer and the collection choice come with the taming
+// screens.
 class PopTame : public platform::Behaviour {
 public:
     MonsterData* monsterTame = nullptr;  // the species presented
@@ -18,6 +19,7 @@ public:
     void ShowTame(MonsterData& monsterData, bool hasStarFall);
     bool HasSlotEmpty() const;
     void FirstAddToTeam();
+    // The close button.
     void Hide();
 
     platform::UpdateGroup Group() const override { return platform::UpdateGroup::UI; }

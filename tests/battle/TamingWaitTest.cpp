@@ -3,6 +3,7 @@
 #include "BattleFixture.h"
 
 #include "battle/TamePointer.h"
+#include "ui/PopTame.h"
 
 namespace battletest {
 namespace {
@@ -69,9 +70,10 @@ TEST_F(TamingWait, TheHeroTamesFromCloserThanThreeUnitsOnceTheAreaIsClear) {
     EXPECT_TRUE(Record(1).unlock);
     EXPECT_FALSE(game::PoolManager::ins->poolMonsterEnemy->IsSpawned(&a->GetNode()));
     EXPECT_EQ(game::PoolManager::ins->poolPointCoin->SpawnedCount(), 0);
-    // The first taming puts it into the free slot and gives the hero back.
+    // The first taming puts it into the free slot, and the popup gives the hero back.
     EXPECT_EQ(gm->squadPetUse[1].idPet, 1);
     EXPECT_NE(gm->squadPetUse[1].monster, nullptr);
+    EXPECT_FALSE(game->GetScene().FindObjectOfType<game::PopTame>()->shown);
     EXPECT_EQ(hero->playerStatus, game::PlayerStatus::FreeTime);
     EXPECT_EQ(gc->gameState, game::GameState::None);
 }
