@@ -1,5 +1,6 @@
 // tamerlands: the desktop game. A window drawn with OpenGL ES 3.0 through SDL2,
 // mouse/touch drag as the joystick, keyboard and gamepad, sound through SDL2.
+#include "data/ContentError.h"
 #include "game/Game.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
@@ -140,7 +141,19 @@ int main(int argc, char** argv) {
     platform::Log::SetMinimumLevel(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning);
     options.dataDir = dataDir ? *dataDir : DefaultDataDir();
 
-    game::Game game(options);
+    std::optional<game::Game> created;
+    try {
+        created.emplace(options);
+    } catch (const game::ContentError& error) {
+        // A broken content file is the installer's or a modder's fault, not the
+        // player's: say which file and line, in the terminal and in a window.
+        std::fprintf(stderr, "tamerlands: %s\n", error.what());
+        if (settings.screenshot.empty()) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tamerlands cannot start", error.what(), nullptr);
+        }
+        return 1;
+    }
+    game::Game& game = *created;
     platform::sdl::DesktopHooks hooks;
     hooks.scene = &game.GetScene();
     hooks.input = &game.GetInput();

@@ -10,3 +10,16 @@ foreach(bad "--no-such-flag" "--frames;many" "--seed;-3" "--data-dir")
   add_test(NAME Headless.BadFlag.${name}
     COMMAND sh -c "\"$<TARGET_FILE:tamerlands-headless>\" ${args}; test $? -eq 2")
 endforeach()
+
+add_test(NAME Headless.FirstRunWritesNoSaveFile
+  COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/first_run_writes_nothing.sh
+    $<TARGET_FILE:tamerlands-headless> ${CMAKE_BINARY_DIR}/test-data/first-run)
+add_test(NAME Headless.BrokenContentNamesFileAndLine
+  COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/broken_content.sh
+    $<TARGET_FILE:tamerlands-headless> ${CMAKE_SOURCE_DIR}/content ${CMAKE_BINARY_DIR}/test-data/broken-headless --frames 5)
+if(TARGET tamerlands)
+  add_test(NAME Desktop.BrokenContentNamesFileAndLine
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/broken_content.sh
+      $<TARGET_FILE:tamerlands> ${CMAKE_SOURCE_DIR}/content ${CMAKE_BINARY_DIR}/test-data/broken-desktop
+      --mute --screenshot ${CMAKE_BINARY_DIR}/test-data/broken-desktop/shot.png --frames 2)
+endif()
