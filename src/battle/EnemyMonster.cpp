@@ -163,8 +163,6 @@ void EnemyMonster::StartWandering(BattleArea* battle) {
     if (navMeshAgent != nullptr) {
         navMeshAgent->speed = WanderSpeed;
         navMeshAgent->stoppingDistance = WanderStoppingDistance;
-        // A copy used before still stands in the crowd where it last fell.
-        navMeshAgent->Warp(GetNode().Position());
     }
     targetAttack = nullptr;
     monsterTarget = nullptr;

@@ -83,8 +83,6 @@ void Pet::OnSpawn(PlayerController* player) {
         navMeshAgent->acceleration = 20.0f;
         if (player != nullptr) navMeshAgent->speed = player->speed;
         navMeshAgent->SetStopped(false);
-        // A copy built fresh by its pool joined the crowd before it was placed.
-        navMeshAgent->Warp(GetNode().Position());
     }
     if (GameManager::ins != nullptr && dataMonster != nullptr) {
         auto& records = GameManager::ins->myCollectionDatas;

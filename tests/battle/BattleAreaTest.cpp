@@ -305,6 +305,29 @@ TEST_F(BattleAreas, WalkingOutEndsTheBattleAndTheGroupHealsAndWandersAgain) {
     for (EnemyMonster* m : wild) EXPECT_EQ(m->statePet, StatePet::Fight);
 }
 
+TEST_F(BattleAreas, AMonsterTakenFromThePoolAgainWandersWhereItsNewAreaPutsIt) {
+    // One copy, used twice: it falls in one area and is handed out again in another.
+    BattleArea* first = MakeArea(Centre, Table({1}, {1}, {1}));
+    EnemyMonster* m = SpawnWild(first, 1, 0, Centre + Vector3{1, 0, 0});
+    Seconds(1.0f);
+    ASSERT_TRUE(m->navMeshAgent->IsOnNavMesh());
+    m->TakeDamage(10000);
+    ASSERT_FALSE(game::PoolManager::ins->poolMonsterEnemy->IsSpawned(&m->GetNode()));
+    Frames(1);
+
+    const Vector3 there{0, 0, -12};
+    const Vector3 put = there + Vector3{1, 0, 0};
+    BattleArea* second = MakeArea(there, Table({1}, {1}, {1}));
+    EnemyMonster* again = SpawnWild(second, 1, 0, put);
+    ASSERT_EQ(again, m) << "the pool hands out the same copy";
+    Frames(1);
+    EXPECT_TRUE(m->navMeshAgent->IsOnNavMesh());
+    EXPECT_LT(Vector3::Distance(m->GetNode().Position(), put), EnemyMonster::WanderSpeed * 2 * Step + 0.01f);
+    Seconds(3.0f);
+    const Vector3 p = m->GetNode().Position();
+    EXPECT_LE(std::hypot(p.x - there.x, p.z - there.z), 1.75f + 1.0f) << "wandering round its new area";
+}
+
 TEST_F(BattleAreas, WanderingGoalsStayNearTheCentreAndAreRedrawnEveryFewSeconds) {
     BattleArea* area = MakeArea(Centre, Table({1}, {1}, {1}));
     SpawnUntil(area, StatusBattle::MonsterNormal);

@@ -209,6 +209,78 @@ TEST_F(NavFixture, MovingTheNodeFromCodePlacesTheAgentThereAndKeepsItsWay) {
     WalkUntilArrived(agent);
     EXPECT_TRUE(agent.HasArrived());
     EXPECT_LT(Vector3::Distance(agent.GetNode().Position(), {3, 0, 0}), 0.06f);
+
+    // Moved away after arriving: what it had reached is behind it, so it walks back.
+    agent.GetNode().SetPosition({20, 0, 0});
+    Frame();
+    EXPECT_GT(agent.GetNode().Position().x, 19.0f);
+    EXPECT_FALSE(agent.HasArrived());
+    WalkUntilArrived(agent);
+    EXPECT_TRUE(agent.HasArrived());
+    EXPECT_LT(Vector3::Distance(agent.GetNode().Position(), {3, 0, 0}), 0.06f);
+}
+
+// Two 10 x 10 lands side by side, touching at x = 5: one walkable floor of two boxes.
+NavGeometry TwoBoxes() {
+    NavGeometry g;
+    g.AddBoxTop({0, -0.5f, 0}, {10, 1, 10});
+    g.AddBoxTop({10, -0.5f, 0}, {10, 1, 10});
+    return g;
+}
+
+TEST_F(NavFixture, ANodeMovedByCodeAndGivenAWayTheSameFrameSetsOffFromWhereItWasPut) {
+    ASSERT_TRUE(nav.Build(TwoBoxes()));
+    const Vector3 home{-3, 0, 0};
+    const Vector3 put{10, 0, 0};
+    const float stopping = 1.0f;
+    const float oneStep = 4.0f * Dt + 0.01f;  // the agent's speed over one frame
+
+    {
+        SCOPED_TRACE("a destination within reach of where the crowd last had it");
+        NavAgent& agent = Agent(home, stopping);
+        Frame();
+        ASSERT_TRUE(agent.IsOnNavMesh());
+        agent.GetNode().SetPosition(put);  // a pool handing it out, a respawn
+        const Vector3 target = home + Vector3{-0.5f, 0, 0};
+        ASSERT_TRUE(agent.SetDestination(target));
+        Frame();
+        EXPECT_LT(Vector3::Distance(agent.GetNode().Position(), put), oneStep);
+        EXPECT_FALSE(agent.HasArrived());
+        WalkUntilArrived(agent);
+        ASSERT_TRUE(agent.HasArrived());
+        EXPECT_LE(Vector3::Distance(agent.GetNode().Position(), target), stopping + 0.01f);
+        scene.Destroy(&agent.GetNode());
+        Frame();
+    }
+    {
+        SCOPED_TRACE("the destination it had already reached");
+        NavAgent& agent = Agent(home, stopping);
+        const Vector3 target = home + Vector3{0, 0, 2};
+        ASSERT_TRUE(agent.SetDestination(target));
+        WalkUntilArrived(agent);
+        ASSERT_TRUE(agent.HasArrived());
+        agent.GetNode().SetPosition(put);
+        ASSERT_TRUE(agent.SetDestination(target));  // a pet names its master every frame
+        Frame();
+        EXPECT_LT(Vector3::Distance(agent.GetNode().Position(), put), oneStep);
+        EXPECT_FALSE(agent.HasArrived());
+        WalkUntilArrived(agent);
+        ASSERT_TRUE(agent.HasArrived());
+        EXPECT_LE(Vector3::Distance(agent.GetNode().Position(), target), stopping + 0.01f);
+        scene.Destroy(&agent.GetNode());
+        Frame();
+    }
+    {
+        SCOPED_TRACE("stopped the same frame it was moved");
+        NavAgent& agent = Agent(home, stopping);
+        ASSERT_TRUE(agent.SetDestination({8, 0, 3}));
+        for (int i = 0; i < 10; ++i) Frame();
+        agent.GetNode().SetPosition(put);
+        agent.SetStopped(true);
+        Frame();
+        EXPECT_LT(Vector3::Distance(agent.GetNode().Position(), put), 1e-3f);
+        EXPECT_TRUE(agent.HasPath());
+    }
 }
 
 TEST_F(NavFixture, AStoppedAgentStandsAndResumesItsWay) {

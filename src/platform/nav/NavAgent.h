@@ -13,7 +13,8 @@ class NavWorld;
 // are applied to the crowd every update, so they may be changed at any time.
 //
 // Moving the node from code (a pool handing it out, a map change) places the
-// agent there as a Warp does, keeping its destination.
+// agent there as a Warp does, keeping its destination; a destination or a stop
+// asked for in the same frame already starts from the new place.
 class NavAgent : public Behaviour {
 public:
     // avoidanceQuality values

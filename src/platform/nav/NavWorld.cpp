@@ -211,9 +211,42 @@ struct NavWorld::Impl {
         return true;
     }
 
-    // Brings a registered agent onto the mesh where its node stands, if it is not yet.
+    // Within stopping distance of `point` in a straight walkable line from where the
+    // crowd has the agent; `direct` is the straight distance either way.
+    bool WithinReach(const NavAgent& agent, const dtCrowdAgent& ag, Vector3 point, float& direct) const {
+        const Vector3 at = ToVector(ag.npos);
+        direct = Vector3::Distance(at, point);
+        return direct <= std::max(agent.stoppingDistance, ArriveEpsilon) &&
+               StraightWalkable(ag.corridor.getFirstPoly(), at, point);
+    }
+
+    // The node no longer stands where the crowd last put it: code moved it (a pool
+    // handing it out, a respawn, a map change), or the crowd lost its polygon.
+    bool Displaced(const NavAgent& agent, const dtCrowdAgent& ag) const {
+        return Vector3::Distance(agent.GetNode().Position(), agent.placedAt) > MovedByCodeDistance ||
+               ag.state == DT_CROWDAGENT_STATE_INVALID;
+    }
+
+    // Places a displaced agent where its node stands, as a warp does, but keeping
+    // where it was going: from the new place it walks on to its destination, unless
+    // it is still within reach of it there.
+    bool Replace(NavAgent& agent) {
+        if (!Join(agent, agent.GetNode().Position())) return false;
+        const dtCrowdAgent* ag = CrowdAgent(agent);
+        if (!agent.hasPath) return true;
+        float direct = 0.0f;
+        agent.arrived = WithinReach(agent, *ag, agent.destination, direct);
+        agent.remaining = direct;
+        if (!agent.arrived && !agent.stopped && !Request(agent)) agent.hasPath = false;
+        return true;
+    }
+
+    // Brings a registered agent onto the mesh where its node stands: joining if it is
+    // not in the crowd yet, placed again if code moved its node since the last step.
+    // Whatever reads the crowd's position for a request does so after this, so an
+    // agent is never judged, or stopped, where its node no longer is.
     bool EnsureJoined(NavAgent& agent) {
-        if (CrowdAgent(agent) != nullptr) return true;
+        if (const dtCrowdAgent* ag = CrowdAgent(agent)) return !Displaced(agent, *ag) || Replace(agent);
         if (crowd == nullptr) {
             Warn(agent, "there is no navigation mesh");
             return false;
@@ -560,7 +593,6 @@ bool NavWorld::RequestDestination(NavAgent& agent, Vector3 target) {
         return false;
     }
     const dtCrowdAgent* ag = impl->CrowdAgent(agent);
-    const Vector3 at = ToVector(ag->npos);
     const bool same = agent.hasPath && Vector3::Distance(point, agent.destination) < MovedByCodeDistance;
     const bool walking = agent.hasPath && !agent.arrived;
     agent.destination = point;
@@ -569,9 +601,8 @@ bool NavWorld::RequestDestination(NavAgent& agent, Vector3 target) {
     if (agent.stopped) return true;  // walks on when resumed
 
     // Already within reach in a straight line: stay (or stop) instead of setting off.
-    const float direct = Vector3::Distance(at, point);
-    if (direct <= std::max(agent.stoppingDistance, ArriveEpsilon) &&
-        impl->StraightWalkable(ag->corridor.getFirstPoly(), at, point)) {
+    float direct = 0.0f;
+    if (impl->WithinReach(agent, *ag, point, direct)) {
         if (!agent.arrived) impl->Halt(agent);
         agent.arrived = true;
         agent.remaining = direct;
@@ -611,6 +642,8 @@ bool NavWorld::Warp(NavAgent& agent, Vector3 position) {
 
 void NavWorld::SetStopped(NavAgent& agent, bool value) {
     if (agent.stopped == value) return;
+    // It stops, or walks on, from where its node stands, also when code has just moved it.
+    if (impl->CrowdAgent(agent) != nullptr) impl->EnsureJoined(agent);
     agent.stopped = value;
     if (impl->CrowdAgent(agent) == nullptr) return;
     if (value) {
@@ -635,11 +668,8 @@ void NavWorld::Update(float dt) {
             if (agent->hasPath && !agent->stopped && !impl->Request(*agent)) agent->hasPath = false;
             continue;
         }
-        bool moved = Vector3::Distance(at, agent->placedAt) > MovedByCodeDistance;
-        if (moved || ag->state == DT_CROWDAGENT_STATE_INVALID) {
-            bool walking = agent->hasPath && !agent->arrived && !agent->stopped;
-            if (!impl->Join(*agent, at)) continue;
-            if (walking && !impl->Request(*agent)) agent->hasPath = false;
+        if (impl->Displaced(*agent, *ag)) {
+            impl->Replace(*agent);
             continue;
         }
         dtCrowdAgentParams params = impl->ParamsOf(*agent);
