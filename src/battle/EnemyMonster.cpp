@@ -191,7 +191,7 @@ void EnemyMonster::UpdateLoop() {
             MoveTarget(posMoveRandom, {});
             break;
         case StatePet::Fight:
-            if (targetAttack != nullptr) MoveTarget(targetAttack->Position(), [this] { Fight(delayFightBase); });
+            if (targetAttack != nullptr) MoveTarget(targetAttack->Position(), [this] { Fight(); });
             break;
         case StatePet::Tame:
             WaitTame();

@@ -34,7 +34,6 @@ public:
 
     BattleArea* battleArea = nullptr;
     TamePointer* tamePointer = nullptr;  // the marker over it while it waits to be tamed
-    float delayFightBase = 1.5f;         // seconds between attacks
     float wanderTimer = 2.5f;            // seconds between two wandering goals
     float wanderRadius = 1.5f;           // world units around the area's centre
     bool rare = false;

@@ -69,7 +69,7 @@ void MonsterControl::SetSpeed(float speed) {
 
 // --- fighting ------------------------------------------------------------------------
 
-void MonsterControl::Fight(float delayFightBase) {
+void MonsterControl::Fight() {
     FaceTarget();
     if (delayFight > 0.0f) {
         delayFight -= Delta();

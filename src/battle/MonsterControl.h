@@ -49,10 +49,11 @@ public:
     platform::NavAgent* navMeshAgent = nullptr;
     platform::Node* posSpawnBullet = nullptr;  // where bullets start
     bool dead = false;
-    int levelMonster = 0;     // from 0; shown plus 1
-    float atk = 0.0f;         // the damage of one hit
+    int levelMonster = 0;         // from 0; shown plus 1
+    float atk = 0.0f;             // the damage of one hit
     float health = 0.0f;
-    float delayFight = 1.5f;  // seconds until the next attack may start
+    float delayFight = 1.5f;      // seconds until the next attack may start
+    float delayFightBase = 1.5f;  // seconds between attacks
     StatePet statePet = StatePet::None;
     // Opponents put their target re-choice here; called once at death, then emptied.
     std::vector<std::function<void()>> onDead;
@@ -97,7 +98,7 @@ protected:
     void BindParts();
     // The attack cadence, the arrival callback of a fighter's walking step: turn to
     // the opponent, and start an attack every `delayFightBase` seconds within reach.
-    void Fight(float delayFightBase);
+    void Fight();
     // A blow at the opponent: the hit effect halfway between the two, then the damage.
     void CloseCombatHit(float damage);
     // A bullet of `bullet` from `from` at the opponent, carrying `damage`.

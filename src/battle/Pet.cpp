@@ -157,7 +157,7 @@ void Pet::UpdateLoop() {
     Vector3 goal = targetAttack->Position();
     goal.y = 0.0f;
     if (statePet == StatePet::Fight) {
-        MoveTarget(goal, [this] { Fight(delayFightBase); });
+        MoveTarget(goal, [this] { Fight(); });
     } else if (statePet == StatePet::RunFollow) {
         MoveTarget(goal, [this] { FaceTarget(); });
     }

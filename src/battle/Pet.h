@@ -29,7 +29,6 @@ public:
 
     PlayerController* master = nullptr;
     BoxUIInfoPet* infoPetUIGamePlay = nullptr;  // the squad box of the pet's slot
-    float delayFightBase = 1.5f;                // seconds between attacks
     DataMyCollection* dataMyCollection = nullptr;
     MySquad* squadPetUse = nullptr;             // the slot the pet fills
 
