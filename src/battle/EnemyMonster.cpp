@@ -272,14 +272,7 @@ const platform::Template* EnemyMonster::BulletTemplate(bool stage) const {
     return GameController::ins->monsterTemplates.Bullet(*dataMonster, stage);
 }
 
-void EnemyMonster::DealDamage() {
-    if (dead || monsterTarget == nullptr || dataMonster == nullptr) return;
-    if (dataMonster->RangeAttack(evolve) == RangeAttack::Ranged) {
-        SpawnBullet();
-        return;
-    }
-    CloseCombatHit(dataMonster->DoubleAttack(evolve) ? atk * 0.5f : atk);
-}
+void EnemyMonster::DealDamage() { DeliverAttack(evolve, evolve); }
 
 // The bullet is the first stage's whatever the monster's stage.
 void EnemyMonster::SpawnBullet() { ShootBullet(BulletTemplate(false), posSpawnBullet, atk); }

@@ -3,6 +3,7 @@
 #include "battle/BulletMonster.h"
 #include "core/GameController.h"
 #include "core/PoolManager.h"
+#include "data/MonsterData.h"
 #include "platform/anim/Animator.h"
 #include "platform/math/Quaternion.h"
 #include "platform/nav/NavAgent.h"
@@ -97,6 +98,15 @@ void MonsterControl::CloseCombatHit(float damage) {
 void MonsterControl::DealDamage() {
     if (dead || monsterTarget == nullptr) return;
     CloseCombatHit(atk);
+}
+
+void MonsterControl::DeliverAttack(bool rangeStage, bool doubleStage) {
+    if (dead || monsterTarget == nullptr || dataMonster == nullptr) return;
+    if (dataMonster->RangeAttack(rangeStage) == RangeAttack::Ranged) {
+        SpawnBullet();
+        return;
+    }
+    CloseCombatHit(dataMonster->DoubleAttack(doubleStage) ? atk * 0.5f : atk);
 }
 
 void MonsterControl::ShootBullet(const platform::Template* bullet, platform::Node* from, float damage) {

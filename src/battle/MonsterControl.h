@@ -99,6 +99,11 @@ protected:
     // The attack cadence, the arrival callback of a fighter's walking step: turn to
     // the opponent, and start an attack every `delayFightBase` seconds within reach.
     void Fight();
+    // The delivery every kind's DealDamage makes, nothing while dead or without an
+    // opponent: a bullet when the species shoots at `rangeStage`, otherwise a blow,
+    // split in half when it attacks twice at `doubleStage`. The kinds differ only in
+    // the stages they ask about.
+    void DeliverAttack(bool rangeStage, bool doubleStage);
     // A blow at the opponent: the hit effect halfway between the two, then the damage.
     void CloseCombatHit(float damage);
     // A bullet of `bullet` from `from` at the opponent, carrying `damage`.

@@ -221,13 +221,8 @@ const platform::Template* Pet::BulletTemplate() const {
 }
 
 void Pet::DealDamage() {
-    if (dead || monsterTarget == nullptr || dataMonster == nullptr) return;
     const bool evolved = Evolved();
-    if (dataMonster->RangeAttack(evolved) == RangeAttack::Ranged) {
-        SpawnBullet();
-        return;
-    }
-    CloseCombatHit(dataMonster->DoubleAttack(evolved) ? atk * 0.5f : atk);
+    DeliverAttack(evolved, evolved);
 }
 
 void Pet::SpawnBullet() { ShootBullet(BulletTemplate(), posSpawnBullet, atk); }
