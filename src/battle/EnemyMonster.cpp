@@ -36,25 +36,8 @@ MapController* Map() { return GameController::ins != nullptr ? GameController::i
 }  // namespace
 
 void EnemyMonster::CreatePrefab(bool /*evolve*/, const platform::AnimatorController& controller) {
-    platform::Node& node = GetNode();
-    auto& agent = node.AddComponent<platform::NavAgent>();
-    agent.speed = 2.0f;
-    agent.angularSpeed = 1800.0f;
-    agent.avoidanceQuality = platform::NavAgent::MediumQuality;
-    agent.radius = 0.2f;
-    agent.height = 1.0f;
-    auto& anim = node.AddComponent<platform::Animator>();
-    anim.SetController(&controller);
-    navMeshAgent = &agent;
-    animator = &anim;
-    BindParts();
-    if (dataMonster != nullptr) {
-        health = static_cast<float>(dataMonster->hp);
-        atk = static_cast<float>(dataMonster->atk);
-    }
-    speedRotation = 5.0f;
+    PrepareTemplate(controller).speed = 2.0f;
     wanderRadius = 1.5f;
-    delayFightBase = 1.5f;
     wanderTimer = 2.5f;
 }
 

@@ -38,6 +38,27 @@ void MonsterControl::BindParts() {
     }
 }
 
+platform::NavAgent& MonsterControl::PrepareTemplate(const platform::AnimatorController& controller) {
+    platform::Node& node = GetNode();
+    auto& agent = node.AddComponent<platform::NavAgent>();
+    agent.angularSpeed = 1800.0f;
+    agent.avoidanceQuality = platform::NavAgent::MediumQuality;
+    agent.radius = 0.2f;
+    agent.height = 1.0f;
+    auto& anim = node.AddComponent<platform::Animator>();
+    anim.SetController(&controller);
+    navMeshAgent = &agent;
+    animator = &anim;
+    BindParts();
+    if (dataMonster != nullptr) {
+        health = static_cast<float>(dataMonster->hp);
+        atk = static_cast<float>(dataMonster->atk);
+    }
+    speedRotation = 5.0f;
+    delayFightBase = 1.5f;
+    return agent;
+}
+
 float MonsterControl::Delta() const { return GetClock().DeltaTime(); }
 
 // --- walking and turning ------------------------------------------------------------

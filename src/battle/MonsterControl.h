@@ -11,6 +11,7 @@
 
 namespace platform {
 class Animator;
+struct AnimatorController;
 class Model;
 class NavAgent;
 class Node;
@@ -96,6 +97,11 @@ protected:
     // Finds the agent, animator and renderer on the node when they are not set,
     // and binds the attack's hit moment to DealDamage.
     void BindParts();
+    // The template preparation both kinds share: a new navigation agent (turning
+    // 1800°/s, medium avoidance, radius 0.2, height 1), a new animator running
+    // `controller`, the species' numbers, turning rate 5 and 1.5 s between attacks.
+    // The kind gives the returned agent its own speed.
+    platform::NavAgent& PrepareTemplate(const platform::AnimatorController& controller);
     // The attack cadence, the arrival callback of a fighter's walking step: turn to
     // the opponent, and start an attack every `delayFightBase` seconds within reach.
     void Fight();

@@ -33,27 +33,10 @@ constexpr float DisplayScale = 0.01f;
 
 }  // namespace
 
-void Pet::CreatePrefab(bool evolve, const platform::AnimatorController& controller) {
-    platform::Node& node = GetNode();
-    auto& agent = node.AddComponent<platform::NavAgent>();
+void Pet::CreatePrefab(bool /*evolve*/, const platform::AnimatorController& controller) {
+    platform::NavAgent& agent = PrepareTemplate(controller);
     agent.speed = 4.0f;
-    agent.angularSpeed = 1800.0f;
     agent.acceleration = 20.0f;
-    agent.avoidanceQuality = platform::NavAgent::MediumQuality;
-    agent.radius = 0.2f;
-    agent.height = 1.0f;
-    auto& anim = node.AddComponent<platform::Animator>();
-    anim.SetController(&controller);
-    navMeshAgent = &agent;
-    animator = &anim;
-    BindParts();
-    if (dataMonster != nullptr) {
-        health = static_cast<float>(dataMonster->hp);
-        atk = static_cast<float>(dataMonster->atk);
-    }
-    (void)evolve;
-    speedRotation = 5.0f;
-    delayFightBase = 1.5f;
     master = GameController::ins != nullptr ? GameController::ins->player : nullptr;
     if (master == nullptr) master = GetScene().FindObjectOfType<PlayerController>(true);
 }

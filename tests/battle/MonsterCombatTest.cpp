@@ -143,6 +143,26 @@ TEST_F(MonsterCombat, WildMonstersShootTheFirstStagesBulletUnlessTheyAreAVariant
     }
 }
 
+TEST_F(MonsterCombat, TemplatesGiveEachKindItsAgentAndCadence) {
+    Pet* pet = SpawnPet(0, SingleClose, {0, 0, 0});
+    EnemyMonster* wild = SpawnWild(area, 1, 0, {1, 0, 0});
+    for (MonsterControl* monster : {static_cast<MonsterControl*>(pet), static_cast<MonsterControl*>(wild)}) {
+        SCOPED_TRACE(monster->GetNode().Name());
+        const platform::NavAgent& agent = *monster->navMeshAgent;
+        EXPECT_FLOAT_EQ(agent.angularSpeed, 1800.0f);
+        EXPECT_EQ(agent.avoidanceQuality, platform::NavAgent::MediumQuality);
+        EXPECT_FLOAT_EQ(agent.radius, 0.2f);
+        EXPECT_FLOAT_EQ(agent.height, 1.0f);
+        EXPECT_FLOAT_EQ(monster->delayFightBase, 1.5f);
+        EXPECT_EQ(monster->animator, monster->GetNode().GetComponent<platform::Animator>());
+    }
+    EXPECT_FLOAT_EQ(pet->navMeshAgent->acceleration, 20.0f);
+    // A wild monster keeps the agent's own acceleration.
+    EXPECT_FLOAT_EQ(wild->navMeshAgent->acceleration, platform::NavAgent().acceleration);
+    EXPECT_FLOAT_EQ(wild->wanderRadius, 1.5f);
+    EXPECT_FLOAT_EQ(wild->wanderTimer, 2.5f);
+}
+
 TEST_F(MonsterCombat, ABulletFliesToItsTargetHitsOnceAndGoesBack) {
     Pet* pet = SpawnPet(0, SingleClose, {0, 0, 0});
     EnemyMonster* monster = SpawnWild(area, Ranged, 0, {4, 0, 0});
