@@ -220,17 +220,12 @@ void EnemyMonster::OnFight(MonsterControl* monster) {
         ExitBattle();
         return;
     }
-    if (barInfoMonster != nullptr) barInfoMonster->OnBattle();
-    monsterTarget = monster;
-    monster->onDead.push_back([this] { FindNew(); });
+    EngageOpponent(*monster, [this] { FindNew(); });
     if (navMeshAgent != nullptr && dataMonster != nullptr) {
         const bool ranged = dataMonster->RangeAttack(false) == RangeAttack::Ranged;
         navMeshAgent->stoppingDistance = ranged ? RangedStoppingDistance : CloseStoppingDistance;
     }
-    targetAttack = &monster->GetNode();
-    statePet = StatePet::Fight;
     SetSpeed(FightSpeed);
-    delayFight = FirstAttackDelay;
 }
 
 void EnemyMonster::FindNew() {

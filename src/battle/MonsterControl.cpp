@@ -101,6 +101,15 @@ void MonsterControl::Fight() {
     Attack();
 }
 
+void MonsterControl::EngageOpponent(MonsterControl& opponent, std::function<void()> onOpponentDead) {
+    if (barInfoMonster != nullptr) barInfoMonster->OnBattle();
+    monsterTarget = &opponent;
+    opponent.onDead.push_back(std::move(onOpponentDead));
+    targetAttack = &opponent.GetNode();
+    statePet = StatePet::Fight;
+    delayFight = FirstAttackDelay;
+}
+
 void MonsterControl::Attack() {
     if (animator != nullptr) animator->Play(AttackState);
 }

@@ -105,6 +105,10 @@ protected:
     // The attack cadence, the arrival callback of a fighter's walking step: turn to
     // the opponent, and start an attack every `delayFightBase` seconds within reach.
     void Fight();
+    // Entering a fight, alike for both kinds: the health bar shows, the monster
+    // walks to `opponent` and watches for its death (`onOpponentDead` then picks
+    // anew), and the first attack waits FirstAttackDelay within reach.
+    void EngageOpponent(MonsterControl& opponent, std::function<void()> onOpponentDead);
     // The delivery every kind's DealDamage makes, nothing while dead or without an
     // opponent: a bullet when the species shoots at `rangeStage`, otherwise a blow,
     // split in half when it attacks twice at `doubleStage`. The kinds differ only in

@@ -170,16 +170,11 @@ void Pet::OnFight(MonsterControl* monster) {
         ExitBattle();
         return;
     }
-    if (barInfoMonster != nullptr) barInfoMonster->OnBattle();
-    monsterTarget = monster;
-    statePet = StatePet::Fight;
-    monster->onDead.push_back([this] { FindTarget(); });
-    targetAttack = &monster->GetNode();
+    EngageOpponent(*monster, [this] { FindTarget(); });
     if (navMeshAgent != nullptr && dataMonster != nullptr) {
         const bool ranged = dataMonster->RangeAttack(Evolved()) == RangeAttack::Ranged;
         navMeshAgent->stoppingDistance = (ranged ? RangedStoppingDistance : CloseStoppingDistance) * Scale();
     }
-    delayFight = FirstAttackDelay;
 }
 
 void Pet::FindTarget() {
