@@ -1,5 +1,6 @@
 // tamerlands: the desktop game. A window drawn with OpenGL ES 3.0 through SDL2,
 // mouse/touch drag as the joystick, keyboard and gamepad, sound through SDL2.
+#include "CommandLine.h"
 #include "data/ContentError.h"
 #include "game/Game.h"
 #include "platform/files/Files.h"
@@ -8,7 +9,6 @@
 
 #include <SDL.h>
 
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -36,28 +36,6 @@ constexpr const char* Usage =
     "Play: drag in the lower part of the window (or WASD / arrow keys, or a gamepad's\n"
     "left stick) to walk; click or tap buttons.\n";
 
-template <typename T>
-std::optional<T> ParseNumber(std::string_view text) {
-    T value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<platform::Vector2> ParseAxes(std::string_view text) {
-    size_t comma = text.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    auto x = ParseNumber<float>(text.substr(0, comma));
-    auto z = ParseNumber<float>(text.substr(comma + 1));
-    if (!x || !z || *x < -1 || *x > 1 || *z < -1 || *z > 1) return std::nullopt;
-    return platform::Vector2{*x, *z};
-}
-
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "tamerlands: %s (try --help)\n", message.c_str());
-    return 2;
-}
-
 std::string DefaultDataDir() {
     // The same folder platform::Files::DefaultDataFolder names, made by SDL.
     if (char* path = SDL_GetPrefPath("Tamerlands", "Tamerlands")) {
@@ -77,14 +55,11 @@ int main(int argc, char** argv) {
     bool verbose = false, framesGiven = false;
     std::optional<std::string> dataDir;
 
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        // A missing value must not swallow the next flag (`--screenshot --mute`
-        // would otherwise write a file called "--mute").
-        auto value = [&]() -> std::optional<std::string_view> {
-            if (i + 1 >= argc || std::string_view(argv[i + 1]).rfind("--", 0) == 0) return std::nullopt;
-            return std::string_view(argv[++i]);
-        };
+    // A missing value must not swallow the next flag (`--screenshot --mute` would
+    // otherwise write a file called "--mute").
+    app::CommandLine line("tamerlands", argc, argv, app::CommandLine::Dashed::NextFlag);
+    while (line.Next()) {
+        std::string_view arg = line.Flag();
         if (arg == "--help" || arg == "-h") {
             std::fputs(Usage, stdout);
             return 0;
@@ -93,49 +68,49 @@ int main(int argc, char** argv) {
         } else if (arg == "--mute") {
             settings.mute = true;
         } else if (arg == "--data-dir" || arg == "--content-dir") {
-            auto v = value();
-            if (!v || v->empty()) return Fail(std::string(arg) + " needs a folder");
+            auto v = line.Value();
+            if (!v || v->empty()) return line.Fail(std::string(arg) + " needs a folder");
             if (arg == "--data-dir") dataDir = std::string(*v);
             else options.contentDir = std::string(*v);
         } else if (arg == "--seed") {
-            auto v = value();
-            auto n = v ? ParseNumber<uint64_t>(*v) : std::nullopt;
-            if (!n) return Fail("--seed needs a whole number");
+            auto v = line.Value();
+            auto n = v ? app::ParseNumber<uint64_t>(*v) : std::nullopt;
+            if (!n) return line.Fail("--seed needs a whole number");
             options.seed = *n;
         } else if (arg == "--window") {
-            auto v = value();
+            auto v = line.Value();
             size_t x = v ? v->find('x') : std::string_view::npos;
-            auto w = x != std::string_view::npos ? ParseNumber<int>(v->substr(0, x)) : std::nullopt;
-            auto h = x != std::string_view::npos ? ParseNumber<int>(v->substr(x + 1)) : std::nullopt;
+            auto w = x != std::string_view::npos ? app::ParseNumber<int>(v->substr(0, x)) : std::nullopt;
+            auto h = x != std::string_view::npos ? app::ParseNumber<int>(v->substr(x + 1)) : std::nullopt;
             if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192)
-                return Fail("--window needs WIDTHxHEIGHT, each 64 to 8192");
+                return line.Fail("--window needs WIDTHxHEIGHT, each 64 to 8192");
             settings.window.width = *w;
             settings.window.height = *h;
         } else if (arg == "--screenshot") {
-            auto v = value();
-            if (!v || v->empty()) return Fail("--screenshot needs a file name");
+            auto v = line.Value();
+            if (!v || v->empty()) return line.Fail("--screenshot needs a file name");
             settings.screenshot = std::string(*v);
         } else if (arg == "--frames") {
-            auto v = value();
-            auto n = v ? ParseNumber<long>(*v) : std::nullopt;
-            if (!n || *n < 0) return Fail("--frames needs a whole number of 0 or more");
+            auto v = line.Value();
+            auto n = v ? app::ParseNumber<long>(*v) : std::nullopt;
+            if (!n || *n < 0) return line.Fail("--frames needs a whole number of 0 or more");
             settings.frames = *n;
             framesGiven = true;
         } else if (arg == "--walk") {
             bool any = false;
-            while (i + 1 < argc && std::string_view(argv[i + 1]).rfind("--", 0) != 0) {
-                auto axes = ParseAxes(argv[++i]);
-                if (!axes) return Fail("--walk takes X,Z pairs, each in -1..1, e.g. --walk 0,1");
+            while (auto v = line.Value()) {
+                auto axes = app::ParseAxes(*v);
+                if (!axes) return line.Fail("--walk takes X,Z pairs, each in -1..1, e.g. --walk 0,1");
                 settings.walk.push_back(*axes);
                 any = true;
             }
-            if (!any) return Fail("--walk needs at least one X,Z pair");
+            if (!any) return line.Fail("--walk needs at least one X,Z pair");
         } else {
-            return Fail("unknown option '" + std::string(arg) + "'");
+            return line.Fail("unknown option '" + std::string(arg) + "'");
         }
     }
     if (settings.screenshot.empty() && (framesGiven || !settings.walk.empty()))
-        return Fail("--frames and --walk go with --screenshot");
+        return line.Fail("--frames and --walk go with --screenshot");
     if (!settings.screenshot.empty() && !framesGiven) settings.frames = 60;
 
     platform::Log::SetMinimumLevel(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning);

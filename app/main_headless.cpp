@@ -1,5 +1,6 @@
 // tamerlands-headless: the whole game without a window or sound device, at a fixed
 // 1/60 s step, for tests, benchmarks, soak runs and driving the game from a script.
+#include "CommandLine.h"
 #include "battle/MonsterControl.h"
 #include "battle/PlayerCombat.h"
 #include "core/GameController.h"
@@ -17,7 +18,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -46,19 +46,6 @@ constexpr const char* Usage =
     "  --verbose          log information lines too\n"
     "  --help             this text\n";
 
-template <typename T>
-std::optional<T> ParseNumber(std::string_view text) {
-    T value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "tamerlands-headless: %s (try --help)\n", message.c_str());
-    return 2;
-}
-
 // One step of scripted play.
 struct Step {
     enum class Kind { Walk, Wait, Map } kind = Kind::Wait;
@@ -72,17 +59,14 @@ std::optional<Step> ParseWalk(std::string_view text) {
     Step step{Step::Kind::Walk, {}, 1.0f, 0};
     std::string_view axes = text;
     if (auto colon = text.find(':'); colon != std::string_view::npos) {
-        auto seconds = ParseNumber<float>(text.substr(colon + 1));
+        auto seconds = app::ParseNumber<float>(text.substr(colon + 1));
         if (!seconds || *seconds < 0.0f) return std::nullopt;
         step.seconds = *seconds;
         axes = text.substr(0, colon);
     }
-    auto comma = axes.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    auto x = ParseNumber<float>(axes.substr(0, comma));
-    auto z = ParseNumber<float>(axes.substr(comma + 1));
-    if (!x || !z || *x < -1.0f || *x > 1.0f || *z < -1.0f || *z > 1.0f) return std::nullopt;
-    step.axes = {*x, *z};
+    auto parsed = app::ParseAxes(axes);
+    if (!parsed) return std::nullopt;
+    step.axes = *parsed;
     return step;
 }
 
@@ -250,48 +234,45 @@ int main(int argc, char** argv) {
     std::optional<std::string> reportPath;
     std::vector<Step> steps;
 
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        auto value = [&]() -> std::optional<std::string_view> {
-            if (i + 1 >= argc) return std::nullopt;
-            return std::string_view(argv[++i]);
-        };
+    app::CommandLine line("tamerlands-headless", argc, argv, app::CommandLine::Dashed::Value);
+    while (line.Next()) {
+        std::string_view arg = line.Flag();
         if (arg == "--help" || arg == "-h") {
             std::fputs(Usage, stdout);
             return 0;
         } else if (arg == "--verbose") {
             verbose = true;
         } else if (arg == "--data-dir" || arg == "--content-dir") {
-            auto v = value();
-            if (!v || v->empty()) return Fail(std::string(arg) + " needs a folder");
+            auto v = line.Value();
+            if (!v || v->empty()) return line.Fail(std::string(arg) + " needs a folder");
             (arg == "--data-dir" ? options.dataDir : options.contentDir) = std::string(*v);
         } else if (arg == "--seed") {
-            auto v = value();
-            auto n = v ? ParseNumber<uint64_t>(*v) : std::nullopt;
-            if (!n) return Fail("--seed needs a whole number");
+            auto v = line.Value();
+            auto n = v ? app::ParseNumber<uint64_t>(*v) : std::nullopt;
+            if (!n) return line.Fail("--seed needs a whole number");
             options.seed = *n;
         } else if (arg == "--frames") {
-            auto v = value();
-            auto n = v ? ParseNumber<long>(*v) : std::nullopt;
-            if (!n || *n < 0) return Fail("--frames needs a whole number of 0 or more");
+            auto v = line.Value();
+            auto n = v ? app::ParseNumber<long>(*v) : std::nullopt;
+            if (!n || *n < 0) return line.Fail("--frames needs a whole number of 0 or more");
             frames = *n;
             framesGiven = true;
         } else if (arg == "--walk") {
-            auto v = value();
+            auto v = line.Value();
             auto step = v ? ParseWalk(*v) : std::nullopt;
-            if (!step) return Fail("--walk needs X,Z or X,Z:SECONDS with X and Z in -1..1");
+            if (!step) return line.Fail("--walk needs X,Z or X,Z:SECONDS with X and Z in -1..1");
             steps.push_back(*step);
         } else if (arg == "--script") {
-            auto v = value();
-            if (!v || v->empty()) return Fail("--script needs a file");
+            auto v = line.Value();
+            if (!v || v->empty()) return line.Fail("--script needs a file");
             std::string error;
-            if (!ParseScript(std::string(*v), steps, error)) return Fail(error);
+            if (!ParseScript(std::string(*v), steps, error)) return line.Fail(error);
         } else if (arg == "--report") {
-            auto v = value();
-            if (!v || v->empty()) return Fail("--report needs a file, or - for standard output");
+            auto v = line.Value();
+            if (!v || v->empty()) return line.Fail("--report needs a file, or - for standard output");
             reportPath = std::string(*v);
         } else {
-            return Fail("unknown option '" + std::string(arg) + "'");
+            return line.Fail("unknown option '" + std::string(arg) + "'");
         }
     }
 

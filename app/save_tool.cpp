@@ -1,5 +1,6 @@
 // tamerlands-save: reads and writes the game's save files as JSON, for players,
 // testers and modders.
+#include "CommandLine.h"
 #include "data/SaveRecordJson.h"
 #include "platform/files/Files.h"
 
@@ -34,10 +35,7 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-int UsageError(const std::string& message) {
-    std::fprintf(stderr, "tamerlands-save: %s (try --help)\n", message.c_str());
-    return 2;
-}
+int UsageError(const std::string& message) { return app::CommandLineFailure("tamerlands-save", message); }
 
 int Dump(const std::string& file) {
     std::optional<std::string> bytes = platform::Files::ReadAll(file);
