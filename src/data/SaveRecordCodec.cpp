@@ -29,25 +29,10 @@ auto InPath(std::string_view part, F&& read) {
     } catch (const nrbf::DecodeError& error) {
         throw MappingError{std::string(part), error.what()};
     } catch (MappingError& error) {
-        bool nested = !error.path.empty() && error.path.front() != '[';
-        error.path = std::string(part) + (nested ? "." : "") + error.path;
+        error.path = SaveFieldPath(part, error.path);
         throw;
     }
 }
-
-template <typename T>
-struct IsNullableList : std::false_type {};
-template <typename E>
-struct IsNullableList<NullableList<E>> : std::true_type {
-    using Element = E;
-};
-
-template <typename T>
-struct IsOptionalRecord : std::false_type {};
-template <SaveRecord R>
-struct IsOptionalRecord<std::optional<R>> : std::true_type {
-    using Record = R;
-};
 
 template <typename T>
 constexpr bool IsPrimitive = std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_same_v<T, float>;

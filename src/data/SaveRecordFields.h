@@ -2,6 +2,7 @@
 
 #include "data/AreaData.h"
 #include "data/GateData.h"
+#include "data/NullableList.h"
 #include "data/SaveDataCollection.h"
 #include "data/SaveDataMonster.h"
 #include "data/SaveEgg.h"
@@ -9,8 +10,11 @@
 #include "data/SaveLandMap.h"
 #include "data/SaveSquad.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 namespace game {
 
@@ -36,6 +40,31 @@ concept SaveRecord = requires {
     { SaveRecordFields<T>::ClassName } -> std::convertible_to<std::string_view>;
     SaveRecordFields<T>::Fields;
 };
+
+// The members that are neither a number, a flag nor a record: a list that may be
+// null, and a nested record that may be null. The encoder, the decoder and the
+// save tool's JSON tell them apart the same way.
+template <typename T>
+struct IsNullableList : std::false_type {};
+template <typename E>
+struct IsNullableList<NullableList<E>> : std::true_type {
+    using Element = E;
+};
+
+template <typename T>
+struct IsOptionalRecord : std::false_type {};
+template <SaveRecord R>
+struct IsOptionalRecord<std::optional<R>> : std::true_type {
+    using Record = R;
+};
+
+// Where a fault sits in a record, put together from the inside out as it travels
+// toward the root: `part` goes in front of `inner`, so "gateDatas", "[2]", "[0]"
+// and "coinCurrent" read "gateDatas[2][0].coinCurrent".
+inline std::string SaveFieldPath(std::string_view part, const std::string& inner) {
+    bool nested = !inner.empty() && inner.front() != '[';
+    return std::string(part) + (nested ? "." : "") + inner;
+}
 
 template <>
 struct SaveRecordFields<GateData> {

@@ -18,20 +18,6 @@ using Json = SaveRecordJson::Json;
 
 namespace {
 
-template <typename T>
-struct ListOf : std::false_type {};
-template <typename E>
-struct ListOf<NullableList<E>> : std::true_type {
-    using Element = E;
-};
-
-template <typename T>
-struct OptionalRecordOf : std::false_type {};
-template <SaveRecord R>
-struct OptionalRecordOf<std::optional<R>> : std::true_type {
-    using Record = R;
-};
-
 // --- to JSON --------------------------------------------------------------------
 
 template <typename T>
@@ -55,13 +41,13 @@ Json ValueToJson(const T& value) {
         return value;
     } else if constexpr (SaveRecord<T>) {
         return RecordToJson(value);
-    } else if constexpr (OptionalRecordOf<T>::value) {
+    } else if constexpr (IsOptionalRecord<T>::value) {
         return value ? RecordToJson(*value) : Json(nullptr);
     } else {
         if (!value) return nullptr;
         Json list = Json::array();
         for (const auto& element : *value) {
-            list.push_back(ValueToJson(static_cast<typename ListOf<T>::Element>(element)));
+            list.push_back(ValueToJson(static_cast<typename IsNullableList<T>::Element>(element)));
         }
         return list;
     }
@@ -79,8 +65,7 @@ auto AtPath(const std::string& part, F&& read) {
     try {
         return read();
     } catch (FieldError& error) {
-        bool nested = !error.path.empty() && error.path.front() != '[';
-        error.path = part + (nested ? "." : "") + error.path;
+        error.path = SaveFieldPath(part, error.path);
         throw;
     }
 }
@@ -162,11 +147,11 @@ T ValueFromJson(const Json& json) {
     } else if constexpr (SaveRecord<T>) {
         if (json.is_null()) Fail(fmt::format("null where a {} is needed", SaveRecordFields<T>::ClassName));
         return RecordFromJson<T>(json);
-    } else if constexpr (OptionalRecordOf<T>::value) {
+    } else if constexpr (IsOptionalRecord<T>::value) {
         if (json.is_null()) return T{};
-        return RecordFromJson<typename OptionalRecordOf<T>::Record>(json);
+        return RecordFromJson<typename IsOptionalRecord<T>::Record>(json);
     } else {
-        using E = typename ListOf<T>::Element;
+        using E = typename IsNullableList<T>::Element;
         if (json.is_null()) return T{};
         if (!json.is_array()) Fail(fmt::format("expected a list or null, found {}", Shown(json)));
         typename T::value_type list;
