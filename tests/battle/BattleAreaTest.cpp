@@ -20,14 +20,12 @@ using game::StatePet;
 using game::StatusBattle;
 using platform::Vector3;
 
-constexpr Vector3 Centre{0, 0, 12};
-
 class BattleAreas : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        // Owned species are not kept back to be tamed; taming has tests of its own.
-        for (int id : {1, 2, 3}) Species(id).haveOwned = Species(id).tamedMonster = true;
+        // Taming has tests of its own.
+        OwnSpecies({1, 2, 3});
     }
 
     // Draws groups until one of the wanted kind comes (the draw is seeded).

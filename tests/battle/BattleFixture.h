@@ -32,6 +32,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,9 @@ namespace battletest {
 class BattleFixture : public ::testing::Test {
 protected:
     static constexpr float Step = 1.0f / 60.0f;
+    // Where the tests put their battle area: far enough up the map that the hero,
+    // who starts at the origin, is outside it until a test walks him in.
+    static constexpr platform::Vector3 Centre{0, 0, 12};
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -105,6 +109,12 @@ protected:
 
     game::MonsterData& Species(int id) { return gm->monsterDatas[static_cast<size_t>(id)]; }
     game::DataMyCollection& Record(int id) { return gm->myCollectionDatas[static_cast<size_t>(id)]; }
+
+    // The player owns these species already, so their beaten monsters are not kept
+    // back to be tamed.
+    void OwnSpecies(std::initializer_list<int> ids) {
+        for (int id : ids) Species(id).haveOwned = Species(id).tamedMonster = true;
+    }
 
     // The pet of a squad slot, holding `idMonster` at the record's current numbers.
     game::Pet* SpawnPet(int slotIndex, int idMonster, platform::Vector3 at = {0, 0, 0}) {

@@ -54,7 +54,7 @@ TEST_F(OverheadDisplay, EvolvedWinsOverRareForTheFrames) {
 }
 
 TEST_F(OverheadDisplay, TheNewLabelShowsWhileTheSpeciesCanStillBeTamed) {
-    Species(2).haveOwned = Species(2).tamedMonster = true;
+    OwnSpecies({2});
     EnemyMonster* owned = SpawnWild(area, 2, 0, {0, 0, 10});
     EXPECT_FALSE(LabelShown(owned->barInfoMonster));
 

@@ -19,13 +19,11 @@ using game::StatePet;
 using game::StatusBattle;
 using platform::Vector3;
 
-constexpr Vector3 Centre{0, 0, 12};
-
 class PlayerCombatTest : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        for (int id : {1, 2, 3}) Species(id).haveOwned = Species(id).tamedMonster = true;
+        OwnSpecies({1, 2, 3});
         pets = {SpawnPet(0, 0, {0, 0, 0}), SpawnPet(1, 3, {1, 0, 0})};
     }
 

@@ -12,8 +12,6 @@ using game::EnemyMonster;
 using game::StatePet;
 using platform::Vector3;
 
-constexpr Vector3 Centre{0, 0, 12};
-
 class TamingWait : public BattleFixture {
 protected:
     void SetUp() override {
