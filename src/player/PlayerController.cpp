@@ -65,6 +65,11 @@ void PlayerController::Update(float dt) {
 
 void PlayerController::PlayerStart() {
     _maksGround = "Ground";
+    StandFree();
+    VutXe();
+}
+
+void PlayerController::StandFree() {
     if (main != nullptr) main->SetActive(true);
     if (rd != nullptr) {
         rd->useGravity = true;
@@ -72,7 +77,6 @@ void PlayerController::PlayerStart() {
     }
     playerStatus = PlayerStatus::FreeTime;
     SetState(GameState::None);
-    VutXe();
 }
 
 void PlayerController::TamePet(EnemyMonster* enemyMonster) {
@@ -154,15 +158,7 @@ platform::Routine PlayerController::MagicTelePlay(std::function<void()> wait) {
 }
 
 void PlayerController::OnNewMap() {
-    StartRoutine(MagicTelePlay([this] {
-        if (main != nullptr) main->SetActive(true);
-        if (rd != nullptr) {
-            rd->useGravity = true;
-            rd->velocity = {};
-        }
-        playerStatus = PlayerStatus::FreeTime;
-        SetState(GameState::None);
-    }));
+    StartRoutine(MagicTelePlay([this] { StandFree(); }));
 }
 
 void PlayerController::SetBicycleModels(bool value) {

@@ -89,6 +89,9 @@ public:
 private:
     platform::Routine IeTele();
     platform::Routine MagicTelePlay(std::function<void()> wait);
+    // Back in play, at the start and on arrival on a new map: shown, falling onto
+    // the ground from standing still, free, and the game's state None.
+    void StandFree();
     void SetBicycleModels(bool value);
 
     bool lastProbeHit = true;
