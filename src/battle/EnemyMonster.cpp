@@ -28,9 +28,6 @@ using platform::Vector3;
 
 namespace {
 
-constexpr int FixedDisplaySpecies = 55;
-constexpr float DisplayScale = 0.01f;
-
 MapController* Map() { return GameController::ins != nullptr ? GameController::ins->mapController : nullptr; }
 
 }  // namespace

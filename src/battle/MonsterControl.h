@@ -94,6 +94,11 @@ public:
     void Awake() override;
 
 protected:
+    // A species whose model is too tall or too odd for the bounds rule gets a fixed
+    // height for its overhead display, pet or wild.
+    static constexpr int FixedDisplaySpecies = 55;
+    static constexpr float DisplayScale = 0.01f;  // the overhead display's scale beside an unscaled monster
+
     // Finds the agent, animator and renderer on the node when they are not set,
     // and binds the attack's hit moment to DealDamage.
     void BindParts();

@@ -24,15 +24,6 @@ namespace game {
 
 using platform::Vector3;
 
-namespace {
-
-// A species whose model is too tall or too odd for the bounds rule gets a fixed
-// height for its display.
-constexpr int FixedDisplaySpecies = 55;
-constexpr float DisplayScale = 0.01f;
-
-}  // namespace
-
 void Pet::CreatePrefab(bool /*evolve*/, const platform::AnimatorController& controller) {
     platform::NavAgent& agent = PrepareTemplate(controller);
     agent.speed = 4.0f;
