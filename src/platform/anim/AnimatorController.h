@@ -30,7 +30,7 @@ struct AnimTransition {
 };
 
 // The states and transitions of one kind of animated thing; shared by every
-// animator that uses it (the "controller set" of a species or of the hero).
+// animator that uses it (the "controller set" of a kind of creature or of the player's avatar).
 struct AnimatorController {
     std::string name;
     std::string defaultState = "Idle";

@@ -62,7 +62,7 @@ void AudioSource::MixInto(float* out, int frames, int rate, float masterVolume) 
             position = std::fmod(position, length);
         }
         size_t index = static_cast<size_t>(position);
-        // Linear interpolation keeps pitched-up coins from buzzing.
+        // Linear interpolation keeps pitched-up short clips from buzzing.
         float a = samples[index];
         float b = index + 1 < samples.size() ? samples[index + 1] : (loop ? samples[0] : 0.0f);
         float t = static_cast<float>(position - static_cast<double>(index));

@@ -16,7 +16,7 @@ namespace platform {
 //   Synth s(0.4f);                                        // 0.4 s long
 //   s.Tone(0.0f, 0.08f, Synth::Midi(83), 0.6f);           // a high ding...
 //   s.Tone(0.06f, 0.3f, Synth::Midi(88), 0.6f);           // ...and its answer
-//   audio.AddClip(s.Finish("coin"));
+//   audio.AddClip(s.Finish("chime"));
 //
 // A looping synth (music) wraps whatever runs past the end onto the start, so the
 // loop has no seam.

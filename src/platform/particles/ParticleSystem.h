@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// A small particle effect: smoke, hit sparks, level-up rings, coin bursts. Put it on
+// A small particle effect: smoke, sparks, rings, bursts. Put it on
 // a node; the renderer draws its live particles as little lit cubes or flat
 // billboards. It runs on game time in the World update group, so the headless game
 // simulates it too and a paused game freezes it. Its own random source (seeded from

@@ -7,7 +7,7 @@ namespace platform {
 
 class Physics;
 
-// A moving body (the hero's). Physics moves its node by its velocity each step,
+// A moving body (the player's avatar). Physics moves its node by its velocity each step,
 // with gravity when on, lets it rest on solid colliders of the ground layer, and
 // reports it to the trigger volumes it overlaps (using the node's Collider as its
 // shape; a point when it has none).

@@ -84,7 +84,7 @@ void DesktopApp::UpdateScreen() {
 
 void DesktopApp::EnsureJoystick() {
     // The game's interface brings its own joystick node; until it does, the desktop
-    // puts one in so the hero can be walked with the mouse or a finger.
+    // puts one in so the avatar can be walked with the mouse or a finger.
     std::vector<ui::Joystick*> sticks;
     hooks.scene->Root().GetComponentsInChildren<ui::Joystick>(sticks, true);
     Node* ours = fallbackControls.Get();

@@ -95,9 +95,9 @@ View Renderer::ChooseView(Scene& scene, Vector2 size) {
         v.farPlane = camera->farPlane;
         v.background = camera->background;
     } else {
-        // No camera yet: look down at the hero from behind, as the map camera does.
+        // No camera yet: look down from behind at the node tagged "Player" (the avatar).
         Vector3 target;
-        if (Node* hero = FindTagged(scene.Root(), "Player")) target = hero->Position();
+        if (Node* avatar = FindTagged(scene.Root(), "Player")) target = avatar->Position();
         v.eye = target + Vector3{0, 11.0f, -8.5f};
         v.rotation = Quaternion::LookRotation(target - v.eye);
     }

@@ -17,7 +17,7 @@ class Graphic;
 //
 //   auto& button = node->AddComponent<ui::Button>();
 //   button.onClick = [this] { OpenInventory(); };
-//   button.interactable = coins >= price;
+//   button.interactable = money >= price;
 class Button : public Behaviour, public PointerHandler {
 public:
     std::function<void()> onClick;

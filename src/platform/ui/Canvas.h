@@ -20,13 +20,13 @@ enum class CanvasMode {
 //   Node* ui = scene.CreateNode("Canvas");
 //   ui->AddComponent<ui::Canvas>();
 //
-// World canvas (a health bar over a monster): put it on a child node of the
-// monster, at the height the display should float. Its rectangle is `size` canvas
+// World canvas (a bar floating over a character): put it on a child node of
+// the character, at the height the display should float. Its rectangle is `size` canvas
 // units around `pivot`, and it is drawn unrotated at the node's projected screen
 // point, the same size whatever the distance (unless scaleWithDistance), under every
 // screen canvas. World canvases do not take pointers unless receivesPointers is set.
 //
-//   Node* display = monster->CreateChild("InfoMonsterUI");
+//   Node* display = character->CreateChild("Display");
 //   display->SetLocalPosition({0, 1.6f, 0});
 //   display->AddComponent<ui::Canvas>(ui::CanvasMode::World).size = {220, 80};
 class Canvas : public Behaviour {

@@ -13,7 +13,7 @@ class RectTransform;
 //
 // raycastTarget decides whether the graphic catches pointers: a catching graphic
 // takes the press even without a button on it (a panel's background keeps taps
-// from walking the hero behind it).
+// from reaching the game behind it).
 class Graphic : public Behaviour {
 public:
     Color color{1, 1, 1, 1};

@@ -8,8 +8,7 @@
 namespace platform::ui {
 
 // A 3D model drawn inside a widget's rectangle, lit like the world and fitted to
-// the rectangle: collection icons, squad portraits and the turning preview of a
-// monster. It draws either its own `parts` or every active Model under `source`
+// the rectangle: icons, portraits and turning previews. It draws either its own `parts` or every active Model under `source`
 // (in the source node's own space), seen from the front (+z faces the viewer).
 // The color's alpha and the CanvasGroups fade it; color tints it.
 //
