@@ -17,10 +17,30 @@ if(TARGET tamerlands)
   find_program(XVFB_RUN xvfb-run)
   if(XVFB_RUN)
     set(shot_dir ${CMAKE_BINARY_DIR}/test-data/desktop-shot)
+    # Under the sanitizers the leak check at exit must see past the libraries under
+    # the window: SDL's D-Bus leftovers are listed in lsan.supp, and Mesa's software
+    # driver is preloaded so that it stays mapped to the end. Mesa unloads it when
+    # the display closes, and the blocks its globals still held would look leaked.
+    set(shot_game "'$<TARGET_FILE:tamerlands>'")
+    if(TAMERLANDS_ASAN)
+      execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+        OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+      find_file(TAMERLANDS_SOFTWARE_GL_DRIVER swrast_dri.so
+        PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
+      set(shot_preload "")
+      if(TAMERLANDS_SOFTWARE_GL_DRIVER)
+        # The sanitizer runtime must stay the first library loaded.
+        set(shot_preload "LD_PRELOAD='${asan_runtime} ${TAMERLANDS_SOFTWARE_GL_DRIVER}'")
+      else()
+        message(STATUS "swrast_dri.so not found: the screenshot test may report Mesa's blocks as leaks")
+      endif()
+      set(shot_game "env ${shot_preload} \
+LSAN_OPTIONS=\"\${LSAN_OPTIONS:+\$LSAN_OPTIONS:}suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp\" ${shot_game}")
+    endif()
     add_test(NAME Desktop.ScreenshotUnderXvfb
       COMMAND sh -c "rm -rf '${shot_dir}' && mkdir -p '${shot_dir}' && \
 LIBGL_ALWAYS_SOFTWARE=1 '${XVFB_RUN}' -a -s '-screen 0 540x960x24' \
-'$<TARGET_FILE:tamerlands>' --data-dir '${shot_dir}/data' --mute --screenshot '${shot_dir}/shot.png' --frames 300 && \
+${shot_game} --data-dir '${shot_dir}/data' --mute --screenshot '${shot_dir}/shot.png' --frames 300 && \
 '$<TARGET_FILE:check_screenshot>' '${shot_dir}/shot.png' 540 960 16")
     set_tests_properties(Desktop.ScreenshotUnderXvfb PROPERTIES TIMEOUT 120)
   else()

@@ -123,6 +123,7 @@ TEST_F(RoutineFixture, DeactivatedNodeStopsItsRoutinesForGood) {
 
 TEST_F(RoutineFixture, ParentDeactivationAndDestructionStopRoutines) {
     Node* child = scene.CreateNode("child", node);
+    const auto childId = child->Id();  // the node itself is gone after the flush
     Owner& childOwner = child->AddComponent<Owner>();
     RoutineHandle h = childOwner.StartRoutine([]() -> Routine {
         for (;;) co_await NextFrame();
@@ -138,7 +139,7 @@ TEST_F(RoutineFixture, ParentDeactivationAndDestructionStopRoutines) {
     scene.Destroy(node);
     EXPECT_FALSE(scene.Routines().IsRunning(again));
     Frame(scene, 0.1f);
-    EXPECT_FALSE(scene.IsAlive(child->Id()));
+    EXPECT_FALSE(scene.IsAlive(childId));
 }
 
 TEST_F(RoutineFixture, RoutineThatDeactivatesItsOwnNodeStopsCleanly) {
