@@ -27,6 +27,7 @@
 #include "ui/UILoadScene.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
+#include "ui/UIRevive.h"
 #include "ui/VirtualJoystick.h"
 #include "world/MapSceneFactories.h"
 
@@ -85,6 +86,8 @@ void Game::BuildGameScene() {
     ui.loadScene = &fade->AddComponent<UILoadScene>();
     ui.loadScene->imgDark = scene.CreateNode("imgDark", fade);
     ui.loadScene->imgDark->SetActive(false);
+    // A lost battle ends here; hidden until the defeat shows it.
+    ui.revive = &UIRevive::Create(scene, canvas);
     auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
     popups.treasure = &scene.CreateNode("PopTreasure", &popups.GetNode())->AddComponent<PopTreasure>();
     // The on-screen stick lives on the interface's canvas, so switching its object

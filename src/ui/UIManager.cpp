@@ -5,11 +5,17 @@
 #include "core/GameManager.h"
 #include "ui/UIGamePlay.h"
 #include "ui/UILoadScene.h"
+#include "ui/UIRevive.h"
 
 namespace game {
 
 UIManager::~UIManager() {
     if (ins == this) ins = nullptr;
+}
+
+void UIManager::ShowUI(MenuUI menuUi) {
+    current = menuUi;
+    if (revive != nullptr) revive->ActiveShow(menuUi == MenuUI::Revive);
 }
 
 void UIManager::StartGame() {

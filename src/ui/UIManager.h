@@ -12,16 +12,18 @@ namespace game {
 class CoinValue;
 class UIGamePlay;
 class UILoadScene;
+class UIRevive;
 
-// Switches the full screens. So far it holds the play screen, the fade overlay and
-// the joystick object, and wires the HUD to a started game; the other screens,
-// the coin counter and the loading screen come with the interface.
+// Switches the full screens. So far it holds the play screen, the revive screen,
+// the fade overlay and the joystick object, and wires the HUD to a started game;
+// the other screens and the loading screen come with the interface.
 class UIManager : public platform::Behaviour {
 public:
     static inline UIManager* ins = nullptr;
 
     UIGamePlay* gamePlay = nullptr;
     UILoadScene* loadScene = nullptr;
+    UIRevive* revive = nullptr;
     platform::Node* joyStick = nullptr;  // shown and hidden by the game state
     CoinValue* coinValue = nullptr;      // the coin counter
     MenuUI current = MenuUI::None;
@@ -29,7 +31,9 @@ public:
     UIManager() { ins = this; }
     ~UIManager() override;
 
-    void ShowUI(MenuUI menuUi) { current = menuUi; }
+    // Makes `menuUi` the screen on show; the screens that have widgets are switched
+    // on or off to match.
+    void ShowUI(MenuUI menuUi);
     // Wires the interface to a started game (after the map, hero and squad exist).
     void StartGame();
 

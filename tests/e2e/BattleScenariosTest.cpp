@@ -19,6 +19,8 @@
 #include "platform/prefs/Prefs.h"
 #include "ui/MenuUI.h"
 #include "ui/UIManager.h"
+#include "ui/UIRevive.h"
+#include "platform/ui/Button.h"
 #include "world/LandControl.h"
 
 #include <cmath>
@@ -239,7 +241,7 @@ TEST_F(BattleScenarios, AFirstRunWinsItsFirstBattlesAndTheRewardsReachTheSaveFil
 // --- a lost battle ------------------------------------------------------------------------------------
 
 struct LostRun {
-    float lastPetFell = 0, reviveShown = 0;
+    float lastPetFell = 0, reviveShown = 0, healedAt = 0;
     std::vector<Kill> kills;
     std::vector<float> monsterHealth;
     bool operator==(const LostRun&) const = default;
@@ -283,6 +285,35 @@ TEST_F(BattleScenarios, WhenEveryPetFallsTheBattleIsLostAndTheReviveScreenOpens)
         Wait(3.0f);
         for (MonsterControl* m : area.MonsterAlive()) run.monsterHealth.push_back(m->health);
         run.kills = kills;
+
+        // The revive screen is up and is the only way on.
+        game::UIRevive* revive = game::UIManager::ins->revive;
+        EXPECT_TRUE(revive != nullptr && revive->Showing());
+        if (revive == nullptr) return run;
+        EXPECT_TRUE(revive->GetNode().ActiveInHierarchy());
+        // No ad service: the video choice cannot be taken and brings nobody back.
+        EXPECT_FALSE(revive->btnRevive->Interactable());
+        EXPECT_FALSE(revive->btnRevive->Click());
+        Wait(0.5f);
+        EXPECT_TRUE(revive->Showing());
+        EXPECT_TRUE(Pets().front()->dead);
+        EXPECT_EQ(Gc().gameState, game::GameState::UIShow);
+
+        EXPECT_TRUE(revive->btnHealingPoint->Click());
+        EXPECT_FALSE(revive->Showing());
+        EXPECT_EQ(game::UIManager::ins->current, game::MenuUI::GamePlay);
+        EXPECT_LT(Flat(HeroPosition(), Map().GetAreaRevive()), 0.01f);
+        EXPECT_EQ(Hero().playerStatus, game::PlayerStatus::FreeTime);
+        EXPECT_EQ(Gc().gameState, game::GameState::None);
+        EXPECT_TRUE(Pets().front()->dead) << "the screen itself heals nobody";
+        // The healing point he stands in brings the squad back.
+        EXPECT_TRUE(Until([&] { return !Pets().front()->dead; }, 2.0f));
+        run.healedAt = clock;
+        EXPECT_FLOAT_EQ(Gm().myCollectionDatas[0].hpCurrent, Gm().myCollectionDatas[0].maxHp);
+        // And he can walk again.
+        const Vector3 back = HeroPosition();
+        Walk({1, 0}, 0.5f);
+        EXPECT_GT(Flat(HeroPosition(), back), 0.5f);
         return run;
     };
 

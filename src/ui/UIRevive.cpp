@@ -1,0 +1,119 @@
+#include "ui/UIRevive.h"
+
+#include "core/GameController.h"
+#include "platform/render/Color.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/UIManager.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+using platform::Color;
+using platform::Node;
+using platform::Vector2;
+namespace ui = platform::ui;
+
+// Over the HUD (0), the joystick's canvas (0) and the coin counter (1).
+constexpr int SortOrder = 2;
+
+// A rectangle hanging from the top edge of its parent, centred across it; `top` is
+// how far down its top edge sits, in canvas units.
+ui::RectTransform& FromTop(Node* node, Vector2 size, float top) {
+    auto& r = node->AddComponent<ui::RectTransform>();
+    r.SetAnchors({0.5f, 1}, {0.5f, 1});
+    r.pivot = {0.5f, 1};
+    r.sizeDelta = size;
+    r.SetAnchoredPosition({0, -top});
+    return r;
+}
+
+ui::Text& Label(platform::Scene& scene, Node* parent, const char* name, std::string text, float fontSize,
+                Vector2 size, float top) {
+    Node* node = scene.CreateNode(name, parent);
+    FromTop(node, size, top);
+    auto& label = node->AddComponent<ui::Text>(std::move(text));
+    label.fontSize = fontSize;
+    return label;
+}
+
+ui::Button& ChoiceButton(platform::Scene& scene, Node* parent, const char* name, Color color, float top) {
+    Node* node = scene.CreateNode(name, parent);
+    FromTop(node, {760, 200}, top);
+    auto& image = node->AddComponent<ui::Image>();
+    image.color = color;
+    image.cornerRadius = 48;
+    image.outlineWidth = 4;
+    image.outlineColor = Color::Rgb(0x000000, 0.35f);
+    return node->AddComponent<ui::Button>();
+}
+
+}  // namespace
+
+UIRevive& UIRevive::Create(platform::Scene& scene, Node* parent) {
+    Node* root = scene.CreateNode("Revive", parent);
+    root->AddComponent<ui::Canvas>().sortOrder = SortOrder;
+    auto& screen = root->AddComponent<UIRevive>();
+
+    // The world stays in sight, dimmed; the backdrop also takes every tap that
+    // misses the panel, so nothing behind the screen can be pressed.
+    Node* backdrop = scene.CreateNode("Backdrop", root);
+    backdrop->AddComponent<ui::RectTransform>().Stretch();
+    backdrop->AddComponent<ui::Image>().color = Color::Rgb(0x000000, 0.7f);
+
+    Node* panel = scene.CreateNode("Panel", root);
+    auto& panelRect = panel->AddComponent<ui::RectTransform>();
+    panelRect.sizeDelta = {900, 1000};
+    auto& panelImage = panel->AddComponent<ui::Image>();
+    panelImage.color = Color::Rgb(0x232838);
+    panelImage.cornerRadius = 56;
+    panelImage.outlineWidth = 6;
+    panelImage.outlineColor = Color::Rgb(0xe5534b);
+
+    auto& title = Label(scene, panel, "Title", "Your squad was beaten", 72, {820, 180}, 70);
+    title.bold = true;
+    title.color = Color::Rgb(0xffd7d2);
+    title.outlineWidth = 3;
+    Label(scene, panel, "Message", "Every pet has fallen. Revive them here, or walk back to the healing point.", 40,
+          {780, 150}, 260)
+        .color = Color::Rgb(0xc9cede);
+
+    // Grey and untappable until an ad service can play the video.
+    screen.btnRevive = &ChoiceButton(scene, panel, "BtnRevive", Color::Rgb(0x5b6070), 450);
+    screen.btnRevive->interactable = false;
+    Node* video = &screen.btnRevive->GetNode();
+    auto& reviveLabel = Label(scene, video, "Label", "Revive", 60, {700, 90}, 30);
+    reviveLabel.bold = true;
+    reviveLabel.color = Color::Rgb(0xb4b8c4);
+    Label(scene, video, "Note", "video not available", 34, {700, 60}, 120).color = Color::Rgb(0x9ca1ae);
+
+    screen.btnHealingPoint = &ChoiceButton(scene, panel, "BtnHealingPoint", Color::Rgb(0x2e9e5b), 710);
+    UIRevive* self = &screen;
+    screen.btnHealingPoint->onClick = [self] { self->ReviveOnHealingPoint(); };
+    auto& backLabel = Label(scene, &screen.btnHealingPoint->GetNode(), "Label", "Back to the healing point", 52,
+                            {700, 200}, 0);
+    backLabel.bold = true;
+    backLabel.outlineWidth = 2;
+
+    root->SetActive(false);
+    return screen;
+}
+
+void UIRevive::ActiveShow(bool value) { GetNode().SetActive(value); }
+
+bool UIRevive::Showing() const { return GetNode().ActiveSelf(); }
+
+void UIRevive::ReviveOnHealingPoint() {
+    if (UIManager::ins != nullptr) UIManager::ins->ShowUI(MenuUI::GamePlay);
+    if (GameController::ins != nullptr) GameController::ins->ReviveOnHealingPoint();
+}
+
+}  // namespace game
