@@ -1,6 +1,6 @@
 // tamerlands: the desktop game. A window drawn with OpenGL ES 3.0 through SDL2,
 // mouse/touch drag as the joystick, keyboard and gamepad, sound through SDL2.
-#include "CommandLine.h"
+#include "GameCommandLine.h"
 #include "data/ContentError.h"
 #include "game/Game.h"
 #include "platform/files/Files.h"
@@ -53,7 +53,6 @@ int main(int argc, char** argv) {
     game::GameOptions options;
     platform::sdl::DesktopSettings settings;
     bool verbose = false, framesGiven = false;
-    std::optional<std::string> dataDir;
 
     // A missing value must not swallow the next flag (`--screenshot --mute` would
     // otherwise write a file called "--mute").
@@ -67,16 +66,8 @@ int main(int argc, char** argv) {
             verbose = true;
         } else if (arg == "--mute") {
             settings.mute = true;
-        } else if (arg == "--data-dir" || arg == "--content-dir") {
-            auto v = line.Value();
-            if (!v || v->empty()) return line.Fail(std::string(arg) + " needs a folder");
-            if (arg == "--data-dir") dataDir = std::string(*v);
-            else options.contentDir = std::string(*v);
-        } else if (arg == "--seed") {
-            auto v = line.Value();
-            auto n = v ? app::ParseNumber<uint64_t>(*v) : std::nullopt;
-            if (!n) return line.Fail("--seed needs a whole number");
-            options.seed = *n;
+        } else if (auto read = app::ReadGameOption(line, arg, options)) {
+            if (*read != 0) return *read;
         } else if (arg == "--window") {
             auto v = line.Value();
             size_t x = v ? v->find('x') : std::string_view::npos;
@@ -114,7 +105,7 @@ int main(int argc, char** argv) {
     if (!settings.screenshot.empty() && !framesGiven) settings.frames = 60;
 
     platform::Log::SetMinimumLevel(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning);
-    options.dataDir = dataDir ? *dataDir : DefaultDataDir();
+    if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
 
     std::optional<game::Game> created;
     try {

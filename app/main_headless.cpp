@@ -1,6 +1,6 @@
 // tamerlands-headless: the whole game without a window or sound device, at a fixed
 // 1/60 s step, for tests, benchmarks, soak runs and driving the game from a script.
-#include "CommandLine.h"
+#include "GameCommandLine.h"
 #include "battle/MonsterControl.h"
 #include "battle/PlayerCombat.h"
 #include "core/GameController.h"
@@ -242,15 +242,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--verbose") {
             verbose = true;
-        } else if (arg == "--data-dir" || arg == "--content-dir") {
-            auto v = line.Value();
-            if (!v || v->empty()) return line.Fail(std::string(arg) + " needs a folder");
-            (arg == "--data-dir" ? options.dataDir : options.contentDir) = std::string(*v);
-        } else if (arg == "--seed") {
-            auto v = line.Value();
-            auto n = v ? app::ParseNumber<uint64_t>(*v) : std::nullopt;
-            if (!n) return line.Fail("--seed needs a whole number");
-            options.seed = *n;
+        } else if (auto read = app::ReadGameOption(line, arg, options)) {
+            if (*read != 0) return *read;
         } else if (arg == "--frames") {
             auto v = line.Value();
             auto n = v ? app::ParseNumber<long>(*v) : std::nullopt;
