@@ -234,6 +234,18 @@ TEST_F(NavFixture, ANodeMovedByCodeAndGivenAWayTheSameFrameSetsOffFromWhereItWas
     const Vector3 put{10, 0, 0};
     const float stopping = 1.0f;
     const float oneStep = 4.0f * Dt + 0.01f;  // the agent's speed over one frame
+    // One frame after the move it is still beside where it was put (no snap back),
+    // and from there it walks to its stopping point.
+    auto SetsOffFromPutAndArrives = [&](NavAgent& agent, Vector3 target) {
+        Frame();
+        EXPECT_LT(Vector3::Distance(agent.GetNode().Position(), put), oneStep);
+        EXPECT_FALSE(agent.HasArrived());
+        WalkUntilArrived(agent);
+        ASSERT_TRUE(agent.HasArrived());
+        EXPECT_LE(Vector3::Distance(agent.GetNode().Position(), target), stopping + 0.01f);
+        scene.Destroy(&agent.GetNode());
+        Frame();
+    };
 
     {
         SCOPED_TRACE("a destination within reach of where the crowd last had it");
@@ -243,14 +255,7 @@ TEST_F(NavFixture, ANodeMovedByCodeAndGivenAWayTheSameFrameSetsOffFromWhereItWas
         agent.GetNode().SetPosition(put);  // a pool handing it out, a respawn
         const Vector3 target = home + Vector3{-0.5f, 0, 0};
         ASSERT_TRUE(agent.SetDestination(target));
-        Frame();
-        EXPECT_LT(Vector3::Distance(agent.GetNode().Position(), put), oneStep);
-        EXPECT_FALSE(agent.HasArrived());
-        WalkUntilArrived(agent);
-        ASSERT_TRUE(agent.HasArrived());
-        EXPECT_LE(Vector3::Distance(agent.GetNode().Position(), target), stopping + 0.01f);
-        scene.Destroy(&agent.GetNode());
-        Frame();
+        SetsOffFromPutAndArrives(agent, target);
     }
     {
         SCOPED_TRACE("the destination it had already reached");
@@ -261,14 +266,7 @@ TEST_F(NavFixture, ANodeMovedByCodeAndGivenAWayTheSameFrameSetsOffFromWhereItWas
         ASSERT_TRUE(agent.HasArrived());
         agent.GetNode().SetPosition(put);
         ASSERT_TRUE(agent.SetDestination(target));  // a pet names its master every frame
-        Frame();
-        EXPECT_LT(Vector3::Distance(agent.GetNode().Position(), put), oneStep);
-        EXPECT_FALSE(agent.HasArrived());
-        WalkUntilArrived(agent);
-        ASSERT_TRUE(agent.HasArrived());
-        EXPECT_LE(Vector3::Distance(agent.GetNode().Position(), target), stopping + 0.01f);
-        scene.Destroy(&agent.GetNode());
-        Frame();
+        SetsOffFromPutAndArrives(agent, target);
     }
     {
         SCOPED_TRACE("stopped the same frame it was moved");
