@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/WidgetPress.h"
 #include "player/PlayerController.h"
 #include "world/LandControl.h"
 #include "world/MapController.h"
@@ -39,7 +40,10 @@ constexpr const char* Usage =
     "  --walk X,Z[:S]     hold the joystick at X,Z (each -1..1; +Z is up the screen)\n"
     "                     for S seconds (default 1); repeat for a sequence\n"
     "  --script FILE      steps, one a line: \"walk X Z SECONDS\", \"wait SECONDS\",\n"
-    "                     \"map N\" (travel to map N); # starts a comment\n"
+    "                     \"map N\" (travel to map N), \"press NAME\" (tap the widget\n"
+    "                     on show named NAME, or a path such as GamePlay/BtnInventory);\n"
+    "                     # starts a comment. A press that finds nothing to tap ends\n"
+    "                     the run with exit code 1.\n"
     "                     The steps start once the hero first stands on the map.\n"
     "  --report FILE|-    on exit, write a JSON summary (map, hero, game state, pets,\n"
     "                     open lands, coins) to FILE, or to standard output for -\n"
@@ -48,15 +52,19 @@ constexpr const char* Usage =
 
 // One step of scripted play.
 struct Step {
-    enum class Kind { Walk, Wait, Map } kind = Kind::Wait;
+    enum class Kind { Walk, Wait, Map, Press } kind = Kind::Wait;
     platform::Vector2 axes;
     float seconds = 0.0f;
     int map = 0;
+    std::string widget;  // Press: the name or path of the widget
+    std::string where;   // "FILE:LINE", for messages
 };
 
 // "X,Z" or "X,Z:SECONDS".
 std::optional<Step> ParseWalk(std::string_view text) {
-    Step step{Step::Kind::Walk, {}, 1.0f, 0};
+    Step step;
+    step.kind = Step::Kind::Walk;
+    step.seconds = 1.0f;
     std::string_view axes = text;
     if (auto colon = text.find(':'); colon != std::string_view::npos) {
         auto seconds = app::ParseNumber<float>(text.substr(colon + 1));
@@ -98,11 +106,15 @@ bool ParseScript(const std::string& path, std::vector<Step>& steps, std::string&
         } else if (verb == "map") {
             step.kind = Step::Kind::Map;
             ok = static_cast<bool>(words >> step.map) && step.map >= 1;
+        } else if (verb == "press") {
+            step.kind = Step::Kind::Press;
+            ok = static_cast<bool>(words >> step.widget);
         }
+        step.where = path + ":" + std::to_string(number);
         if (ok && (words >> rest)) ok = false;  // nothing may follow
         if (!ok) {
             error = path + ":" + std::to_string(number) +
-                    ": expected \"walk X Z SECONDS\" (X, Z in -1..1), \"wait SECONDS\" or \"map N\"";
+                    ": expected \"walk X Z SECONDS\" (X, Z in -1..1), \"wait SECONDS\", \"map N\" or \"press NAME\"";
             return false;
         }
         steps.push_back(step);
@@ -115,7 +127,9 @@ class ScriptPlayer {
 public:
     explicit ScriptPlayer(std::vector<Step> steps) : steps(std::move(steps)) {}
 
-    bool Done() const { return next >= steps.size() && !running; }
+    bool Done() const { return (next >= steps.size() && !running) || !failure.empty(); }
+    // Why the script stopped early (a press with nothing to tap), or empty.
+    const std::string& Failure() const { return failure; }
     bool Empty() const { return steps.empty(); }
 
     // Before each frame: sets the joystick axes for it.
@@ -138,6 +152,15 @@ public:
             running = true;
             left = current.seconds;
             if (current.kind == Step::Kind::Map && gc != nullptr) gc->ChangeMap(current.map);
+            if (current.kind == Step::Kind::Press) {
+                // A tap takes no time: the next step starts next frame.
+                running = false;
+                auto result = platform::ui::PressWidget(game.GetScene(), current.widget);
+                if (result != platform::ui::PressResult::Pressed) {
+                    failure = current.where + ": " + platform::ui::Describe(result, current.widget);
+                }
+                return;
+            }
         }
         if (!running) return;
         if (current.kind == Step::Kind::Walk) game.GetInput().SetAxes(current.axes);
@@ -151,6 +174,7 @@ private:
     bool running = false;
     bool started = false;
     float left = 0.0f;
+    std::string failure;
 };
 
 const char* StatusName(game::PlayerStatus s) {
@@ -306,6 +330,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tamerlands-headless: cannot write the report to %s\n", reportPath->c_str());
             return 1;
         }
+    }
+
+    if (!script.Failure().empty()) {
+        std::fprintf(stderr, "tamerlands-headless: %s\n", script.Failure().c_str());
+        return 1;
     }
 
     // A routine that threw is a bug even when the game carried on.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Behaviour.h"
+#include "ui/ControlUI.h"
 
 namespace game {
 
@@ -11,8 +11,10 @@ class MonsterData;
 // no button to close it, it closes itself a frame later and gives the hero back;
 // the buttons, the evolve offer and the collection choice come with the taming
 // screens.
-class PopTame : public platform::Behaviour {
+class PopTame : public ControlUI {
 public:
+    PopTame() { menuPopup = MenuPopup::Tame; }
+
     MonsterData* monsterTame = nullptr;  // the species presented
     bool shown = false;
 
@@ -22,7 +24,6 @@ public:
     // The close button.
     void Hide();
 
-    platform::UpdateGroup Group() const override { return platform::UpdateGroup::UI; }
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "ui/ButtonGamePlay.h"
 #include "platform/render/Color.h"
-#include "platform/scene/Behaviour.h"
+#include "ui/ControlUI.h"
 
 #include <vector>
 
@@ -15,8 +15,10 @@ class BoxUIInfoPet;
 // The play screen over the world. So far it holds the squad boxes, the context
 // button choice, the bicycle the hero stands at, the busy/free switch and the
 // bonus countdown values the game sends; its widgets come with the HUD.
-class UIGamePlay : public platform::Behaviour {
+class UIGamePlay : public ControlUI {
 public:
+    UIGamePlay() { menuUI = MenuUI::GamePlay; }
+
     std::vector<BoxUIInfoPet*> infoPets;  // element i shows squad slot i
     BicycleTrigger* bicycleTrigger = nullptr;
     ButtonGamePlay shownButton = ButtonGamePlay::None;
@@ -52,7 +54,6 @@ public:
     void ButtonOnPlayerBusy() { busy = true; }
     void ButtonOnPlayerFreeTime() { busy = false; }
 
-    platform::UpdateGroup Group() const override { return platform::UpdateGroup::UI; }
 };
 
 }  // namespace game

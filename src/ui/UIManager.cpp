@@ -3,9 +3,16 @@
 #include "core/CoinValue.h"
 #include "core/GameController.h"
 #include "core/GameManager.h"
+#include "activities/UIFishing.h"
+#include "ui/UIChoiceMap.h"
+#include "ui/UIEvolve.h"
 #include "ui/UIGamePlay.h"
+#include "ui/UIInventory.h"
 #include "ui/UILoadScene.h"
+#include "ui/UILoading.h"
 #include "ui/UIRevive.h"
+
+#include <array>
 
 namespace game {
 
@@ -15,7 +22,10 @@ UIManager::~UIManager() {
 
 void UIManager::ShowUI(MenuUI menuUi) {
     current = menuUi;
-    if (revive != nullptr) revive->ActiveShow(menuUi == MenuUI::Revive);
+    const std::array<ControlUI*, 7> switched{gamePlay, inventory, evolve, revive, choiceMap, fishing, loading};
+    for (ControlUI* screen : switched) {
+        if (screen != nullptr) screen->ActiveShow(menuUi == screen->menuUI);
+    }
 }
 
 void UIManager::StartGame() {

@@ -10,29 +10,40 @@ class Node;
 namespace game {
 
 class CoinValue;
+class ControlUI;
+class UIChoiceMap;
+class UIEvolve;
+class UIFishing;
 class UIGamePlay;
+class UIInventory;
 class UILoadScene;
+class UILoading;
 class UIRevive;
 
-// Switches the full screens. So far it holds the play screen, the revive screen,
-// the fade overlay and the joystick object, and wires the HUD to a started game;
-// the other screens and the loading screen come with the interface.
+// Switches the full screens: exactly one is on show, whatever popup is over it.
+// Every screen is a ControlUI; a screen not built (null) is skipped.
 class UIManager : public platform::Behaviour {
 public:
     static inline UIManager* ins = nullptr;
 
+    UIInventory* inventory = nullptr;
     UIGamePlay* gamePlay = nullptr;
-    UILoadScene* loadScene = nullptr;
+    UIEvolve* evolve = nullptr;
     UIRevive* revive = nullptr;
-    platform::Node* joyStick = nullptr;  // shown and hidden by the game state
+    UIChoiceMap* choiceMap = nullptr;
+    UIFishing* fishing = nullptr;
+    UILoadScene* loadScene = nullptr;  // the fade overlay; ShowUI leaves it alone
+    UILoading* loading = nullptr;
     CoinValue* coinValue = nullptr;      // the coin counter
+    platform::Node* joyStick = nullptr;  // shown and hidden by the game state
+    int divisions = 6;                   // slices of the transition out of fishing
     MenuUI current = MenuUI::None;
 
     UIManager() { ins = this; }
     ~UIManager() override;
 
-    // Makes `menuUi` the screen on show; the screens that have widgets are switched
-    // on or off to match.
+    // Makes `menuUi` the one screen on show. Every screen is told, in a fixed
+    // order; None, Home and LoadScene leave none on show.
     void ShowUI(MenuUI menuUi);
     // Wires the interface to a started game (after the map, hero and squad exist).
     void StartGame();

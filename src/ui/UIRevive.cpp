@@ -107,10 +107,6 @@ UIRevive& UIRevive::Create(platform::Scene& scene, Node* parent) {
     return screen;
 }
 
-void UIRevive::ActiveShow(bool value) { GetNode().SetActive(value); }
-
-bool UIRevive::Showing() const { return GetNode().ActiveSelf(); }
-
 void UIRevive::ReviveOnHealingPoint() {
     if (UIManager::ins != nullptr) UIManager::ins->ShowUI(MenuUI::GamePlay);
     if (GameController::ins != nullptr) GameController::ins->ReviveOnHealingPoint();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Behaviour.h"
+#include "ui/ControlUI.h"
 
 namespace platform {
 class Node;
@@ -15,8 +15,10 @@ namespace game {
 // The screen a lost battle ends on: the squad lies beaten and the hero waits here,
 // joystick hidden, until he chooses how to carry on. Its node is its own screen
 // canvas over the HUD, switched on and off by UIManager::ShowUI.
-class UIRevive : public platform::Behaviour {
+class UIRevive : public ControlUI {
 public:
+    UIRevive() { menuUI = MenuUI::Revive; }
+
     // Reviving on the spot is paid for with a rewarded video. There is no ad service
     // in the game yet, so this button is shown but cannot be tapped: the squad never
     // comes back for nothing.
@@ -27,13 +29,10 @@ public:
     // Builds the screen's widgets under `parent`, hidden until it is shown.
     static UIRevive& Create(platform::Scene& scene, platform::Node* parent);
 
-    void ActiveShow(bool value);
-    bool Showing() const;
     // Back to the play screen, the hero at the map's revival point. The pets are not
     // healed here: the healing point does that once he stands in it.
     void ReviveOnHealingPoint();
 
-    platform::UpdateGroup Group() const override { return platform::UpdateGroup::UI; }
 };
 
 }  // namespace game

@@ -23,3 +23,6 @@ if(TARGET tamerlands)
       $<TARGET_FILE:tamerlands> ${CMAKE_SOURCE_DIR}/content ${CMAKE_BINARY_DIR}/test-data/broken-desktop
       --mute --screenshot ${CMAKE_BINARY_DIR}/test-data/broken-desktop/shot.png --frames 2)
 endif()
+# A scripted press that finds nothing to tap ends the run with 1 and names the line.
+add_test(NAME Headless.ScriptPressOfMissingWidgetFails
+  COMMAND sh -c "d=$(mktemp -d) && printf 'wait 0.1\\npress NoSuchButton\\n' > $d/s.txt && \"$<TARGET_FILE:tamerlands-headless>\" --data-dir $d --script $d/s.txt 2> $d/err; rc=$?; grep -q 's.txt:2: no widget on show named NoSuchButton' $d/err && test $rc -eq 1; ok=$?; rm -rf $d; exit $ok")
