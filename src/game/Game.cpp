@@ -24,6 +24,8 @@
 #include "ui/BoxUIInfoPet.h"
 #include "ui/PopTame.h"
 #include "ui/UIGamePlay.h"
+#include "ui/MyCollection.h"
+#include "ui/UIInventory.h"
 #include "ui/UILoadScene.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
@@ -88,6 +90,12 @@ void Game::BuildGameScene() {
     ui.loadScene->imgDark->SetActive(false);
     // A lost battle ends here; hidden until the defeat shows it.
     ui.revive = &UIRevive::Create(scene, canvas);
+    // --- the collection: inventory (squad and collection) ---
+    ui.inventory = &UIInventory::Create(scene, canvas);
+    UIInventory* inventory = ui.inventory;
+    gm.onUnlockNewMonster = [inventory](GroupMap group, int idMonster) {
+        if (inventory->myCollection != nullptr) inventory->myCollection->UnlockNewMonster(group, idMonster);
+    };
     auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
     popups.treasure = &scene.CreateNode("PopTreasure", &popups.GetNode())->AddComponent<PopTreasure>();
     // The on-screen stick lives on the interface's canvas, so switching its object
