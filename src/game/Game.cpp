@@ -22,6 +22,7 @@
 #include "tutorial/TutorialController.h"
 #include "activities/PopTreasure.h"
 #include "ui/BoxUIInfoPet.h"
+#include "ui/UIChoiceMap.h"
 #include "ui/PopTame.h"
 #include "ui/UIGamePlay.h"
 #include "ui/UILoadScene.h"
@@ -88,6 +89,9 @@ void Game::BuildGameScene() {
     ui.loadScene->imgDark->SetActive(false);
     // A lost battle ends here; hidden until the defeat shows it.
     ui.revive = &UIRevive::Create(scene, canvas);
+    // --- map choice: the screen a teleport gate opens, one panel per world map ---
+    ui.choiceMap = &UIChoiceMap::Create(scene, canvas, options.contentDir + "/scenes");
+    ui.choiceMap->Init();
     auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
     // The on-screen stick lives on the interface's canvas, so switching its object
     // off with the game state also takes it off the screen and lets go of a drag.

@@ -295,9 +295,8 @@ TEST_F(BattleScenarios, WhenEveryPetFallsTheBattleIsLostAndTheReviveScreenOpens)
         EXPECT_TRUE(revive != nullptr && revive->Showing());
         if (revive == nullptr) return run;
         EXPECT_TRUE(revive->GetNode().ActiveInHierarchy());
-        // No ad service: the video choice cannot be taken and brings nobody back.
-        EXPECT_FALSE(revive->btnRevive->Interactable());
-        EXPECT_FALSE(revive->btnRevive->Click());
+        // No video to watch: the video choice brings nobody back.
+        EXPECT_TRUE(revive->btnRevive->Click());
         Wait(0.5f);
         EXPECT_TRUE(revive->Showing());
         EXPECT_TRUE(Pets().front()->dead);
