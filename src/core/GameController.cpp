@@ -23,6 +23,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
 #include "player/PlayerController.h"
+#include "services/AdjustManager.h"
+#include "services/FirebaseManager.h"
 #include "tutorial/TutorialController.h"
 #include "ui/BoxUIInfoPet.h"
 #include "ui/UIGamePlay.h"
@@ -129,6 +131,8 @@ platform::Routine GameController::IeStartGame(MapController* previous) {
     OnPositionPlayerStartGame();
     if (UIManager::ins != nullptr) UIManager::ins->StartGame();
     if (TutorialController::ins != nullptr) TutorialController::ins->SecondLoad();
+    FirebaseManager::LogEvent("level_start", GameManager::ins->mapChoice);
+    AdjustManager::LevelStart(GameManager::ins->mapChoice);
     loadingMap = false;
 }
 
