@@ -22,6 +22,7 @@
 #include "tutorial/TutorialController.h"
 #include "activities/PopTreasure.h"
 #include "ui/BoxUIInfoPet.h"
+#include "ui/UIChoiceMap.h"
 #include "ui/PopTame.h"
 #include "ui/UIGamePlay.h"
 #include "ui/UILoadScene.h"
@@ -96,8 +97,10 @@ void Game::BuildGameScene() {
     ui.loadScene->imgDark->SetActive(false);
     // A lost battle ends here; hidden until the defeat shows it.
     ui.revive = &UIRevive::Create(scene, canvas);
+    // --- map choice: the screen a teleport gate opens, one panel per world map ---
+    ui.choiceMap = &UIChoiceMap::Create(scene, canvas, options.contentDir + "/scenes");
+    ui.choiceMap->Init();
     auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
-    popups.treasure = &scene.CreateNode("PopTreasure", &popups.GetNode())->AddComponent<PopTreasure>();
     // The on-screen stick lives on the interface's canvas, so switching its object
     // off with the game state also takes it off the screen and lets go of a drag.
     platform::Node* controls = scene.CreateNode("Controls", canvas);
@@ -157,7 +160,10 @@ void Game::BuildGameScene() {
     };
     PlayerCombat* combat = hero.playerCombat;
     gm.onPetsChanged = [combat] { combat->UpdatePet(); };
-    PopTame* tame = &scene.CreateNode("PopTame", &popups.GetNode())->AddComponent<PopTame>();
+    // --- the loop of play: the taming and treasure popups, the tutorial's gate and collection steps ---
+    popups.tame = &PopTame::Create(scene, &popups.GetNode());
+    popups.treasure = &PopTreasure::Create(scene, &popups.GetNode());
+    PopTame* tame = popups.tame;
     gm.onShowTame = [tame](MonsterData& species, bool hasStarFall) { tame->ShowTame(species, hasStarFall); };
     const nlohmann::json& tutorialSettings = gm.config.Section("tutorial");
     tutorial.skipTutorial = tutorialSettings.value("skipTutorial", false);
@@ -165,6 +171,16 @@ void Game::BuildGameScene() {
         tutorial.battle.keySave = tutorialSettings["keySave"].value("T_Battle", "");
     }
     tutorial.battle.Load();
+    if (tutorialSettings.contains("keySave") && tutorialSettings["keySave"].is_object()) {
+        const nlohmann::json& keys = tutorialSettings["keySave"];
+        tutorial.unlockNew.keySave = keys.value("T_UnlockNew", "");
+        tutorial.healling.keySave = keys.value("T_Healling", "");
+        tutorial.inventory.keySave = keys.value("T_Inventory", "");
+    }
+    tutorial.inventory.keySavePet = tutorialSettings.value("keySavePet", tutorial.inventory.keySavePet);
+    tutorial.unlockNew.Load();
+    tutorial.healling.Load();
+    tutorial.LoadInventory();
 
     // --- outside services: ads, app-open ads, remote configuration and analytics, attribution ---
     auto& ads = scene.CreateNode("ManagerAds", managers)->AddComponent<ManagerAds>();
