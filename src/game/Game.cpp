@@ -32,6 +32,10 @@
 #include "ui/UIManager.h"
 #include "ui/UIRevive.h"
 #include "ui/VirtualJoystick.h"
+#include "services/AdjustManager.h"
+#include "services/AdmobManager.h"
+#include "services/FirebaseManager.h"
+#include "services/ManagerAds.h"
 #include "world/MapSceneFactories.h"
 
 namespace game {
@@ -39,6 +43,10 @@ namespace game {
 Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), scene(options.seed) {
     platform::Files::SetDataFolder(options.dataDir);
     platform::Prefs::Open(platform::Files::DataFolder() + "/prefs.json");
+    services = std::make_unique<platform::services::LocalServices>(platform::Files::DataFolder(), options.adPolicy,
+                                                                   options.urlOpener);
+    services->Register(scene);
+    services->ads.onFullScreen = [this](bool) { ApplyPause(); };
     scene.SetFacility(&input);
     scene.SetFacility(&audio);
     scene.SetFacility(&physics);
@@ -181,15 +189,34 @@ void Game::BuildGameScene() {
     tutorial.unlockNew.Load();
     tutorial.healling.Load();
     tutorial.LoadInventory();
+
+    // --- outside services: ads, app-open ads, remote configuration and analytics, attribution ---
+    auto& ads = scene.CreateNode("ManagerAds", managers)->AddComponent<ManagerAds>();
+    ads.ReadSettings(gm.config.Section("ads"));
+    scene.CreateNode("AdmobManager", managers)->AddComponent<AdmobManager>().ReadSettings(gm.config.Section("ads"));
+    scene.CreateNode("FirebaseManager", managers)->AddComponent<FirebaseManager>().ReadSettings(gm.config.Section("remoteConfig"));
+    scene.CreateNode("AdjustManager", managers)->AddComponent<AdjustManager>().ReadSettings(gm.config.Section("attribution"));
+    gm.showAppOpen = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowAppOpen(); };
 }
 
 Game::~Game() { Quit(); }
 
 void Game::SetPaused(bool paused) {
+    appPaused = paused;
+    ApplyPause();
+}
+
+// A full-screen ad takes the app away as a phone's would: the same pause hooks
+// run, and the app-open ads hear of the trip to the background and back.
+void Game::ApplyPause() {
+    bool paused = appPaused || services->ads.FullScreenShowing();
     if (scene.GetClock().Paused() == paused) return;
     scene.GetClock().SetPaused(paused);
     if (GameManager::ins != nullptr) GameManager::ins->OnApplicationPause(paused);
+    if (ManagerAds::ins != nullptr) ManagerAds::ins->OnApplicationPause(paused);
     if (onPause) onPause(paused);
+    services->ads.ApplicationState(paused ? platform::services::AppState::Background
+                                          : platform::services::AppState::Foreground);
 }
 
 void Game::Quit() {
@@ -217,6 +244,8 @@ void Game::Frame(float dt) {
     scene.Update(platform::UpdateGroup::World, step);
     // Screens and HUD read this frame's numbers.
     scene.Update(platform::UpdateGroup::UI, step);
+    // The ad network answers on real time: its ads run while the game stands still.
+    services->Tick(dt);
     // Ads and analytics last: they only react.
     scene.Update(platform::UpdateGroup::Services, step);
 
