@@ -24,7 +24,10 @@
 #include "ui/BoxUIInfoPet.h"
 #include "ui/UIChoiceMap.h"
 #include "ui/PopTame.h"
+#include "ui/Setting.h"
 #include "ui/UIGamePlay.h"
+#include "ui/MyCollection.h"
+#include "ui/UIInventory.h"
 #include "ui/UILoadScene.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
@@ -91,6 +94,8 @@ void Game::BuildGameScene() {
         box.indexSquad = static_cast<int>(i);
         ui.gamePlay->infoPets.push_back(&box);
     }
+    // --- settings: the panel on the play screen, with the test tools in a development run ---
+    Setting::Create(scene, playScreen, options.dev);
     platform::Node* fade = scene.CreateNode("LoadScene", canvas);
     ui.loadScene = &fade->AddComponent<UILoadScene>();
     ui.loadScene->imgDark = scene.CreateNode("imgDark", fade);
@@ -100,6 +105,12 @@ void Game::BuildGameScene() {
     // --- map choice: the screen a teleport gate opens, one panel per world map ---
     ui.choiceMap = &UIChoiceMap::Create(scene, canvas, options.contentDir + "/scenes");
     ui.choiceMap->Init();
+    // --- the collection: inventory (squad and collection) ---
+    ui.inventory = &UIInventory::Create(scene, canvas);
+    UIInventory* inventory = ui.inventory;
+    gm.onUnlockNewMonster = [inventory](GroupMap group, int idMonster) {
+        if (inventory->myCollection != nullptr) inventory->myCollection->UnlockNewMonster(group, idMonster);
+    };
     auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
     // The on-screen stick lives on the interface's canvas, so switching its object
     // off with the game state also takes it off the screen and lets go of a drag.
