@@ -200,6 +200,9 @@ void Game::BuildGameScene() {
     scene.CreateNode("FirebaseManager", managers)->AddComponent<FirebaseManager>().ReadSettings(gm.config.Section("remoteConfig"));
     scene.CreateNode("AdjustManager", managers)->AddComponent<AdjustManager>().ReadSettings(gm.config.Section("attribution"));
     gm.showAppOpen = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowAppOpen(); };
+    if (auto* setting = scene.FindObjectOfType<Setting>(true)) {
+        setting->showPrivacyPolicy = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowPrivacyPolicy(); };
+    }
 }
 
 Game::~Game() { Quit(); }
