@@ -6,6 +6,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/time/WallClock.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,9 @@ struct GameOptions {
     // False: only the facilities and the frame, no managers, hero or map (for tests
     // of the engine facilities inside the real frame).
     bool buildGameScene = true;
+    // The device's calendar clock (time away from the game); null is the real one.
+    // Tests hand in a FakeWallClock to pretend time passed between two starts.
+    platform::WallClock* wallClock = nullptr;
 };
 
 // The composition root: builds every facility and manager and owns the frame.
