@@ -20,6 +20,9 @@
 #include "player/HeroBuilder.h"
 #include "player/PlayerController.h"
 #include "tutorial/TutorialController.h"
+#include "activities/EggTimer.h"
+#include "activities/PopEgg.h"
+#include "activities/PopEggOpen.h"
 #include "activities/PopTreasure.h"
 #include "ui/BoxUIInfoPet.h"
 #include "ui/PopTame.h"
@@ -43,6 +46,7 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), scene(opt
     // Every sound is made in code at start, the same on desktop and headless.
     SoundLibrary::AddAll(audio);
     scene.SetFacility(&loader);
+    scene.SetFacility<platform::WallClock>(options.wallClock != nullptr ? options.wallClock : &platform::WallClock::System());
     loader.SetFolder(options.contentDir + "/scenes");
     MapSceneFactories::Register(loader);
     if (options.buildGameScene) BuildGameScene();
@@ -157,6 +161,16 @@ void Game::BuildGameScene() {
         tutorial.battle.keySave = tutorialSettings["keySave"].value("T_Battle", "");
     }
     tutorial.battle.Load();
+
+    // --- eggs: the HUD's egg slot and the two egg popups ---
+    // The slot stands on a screen canvas of its own until the HUD's layout comes.
+    platform::Node* eggCanvas = scene.CreateNode("EggSlot", playScreen);
+    eggCanvas->AddComponent<platform::ui::Canvas>().sortOrder = 1;
+    ui.gamePlay->eggTimer = &EggTimer::Create(scene, eggCanvas);
+    popups.egg = &PopEgg::Create(scene, &popups.GetNode());
+    popups.eggOpen = &PopEggOpen::Create(scene, &popups.GetNode());
+    onPause = [&ui](bool paused) { ui.OnApplicationPause(paused); };
+    onQuit = [&ui] { ui.OnApplicationQuit(); };
 }
 
 Game::~Game() { Quit(); }
