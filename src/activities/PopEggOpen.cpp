@@ -2,6 +2,7 @@
 
 #include "activities/EggLooks.h"
 #include "activities/EggTimer.h"
+#include "core/GameController.h"
 #include "core/GameManager.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "ui/PopTame.h"
 #include "ui/PopupManager.h"
+#include "ui/TypeView3D.h"
 #include "ui/UIGamePlay.h"
 #include "ui/UIManager.h"
 
@@ -112,6 +114,10 @@ platform::Routine PopEggOpen::IeHatch() {
     if (gm != nullptr && timer != nullptr && timer->eggData.idMonster && !timer->eggData.idMonster->empty()) {
         const int id = timer->eggData.idMonster->front();
         if (id >= 0 && static_cast<size_t>(id) < gm->monsterDatas.size()) monster = &gm->monsterDatas[static_cast<size_t>(id)];
+    }
+    // The hatched monster stands on the preview stage the new-monster popup shows.
+    if (monster != nullptr && GameController::ins != nullptr) {
+        GameController::ins->SpawnMonster3DView(*monster, TypeView3D::Tame, false);
     }
     PopupManager* popups = PopupManager::ins;
     if (monster != nullptr && popups != nullptr && popups->tame != nullptr) {

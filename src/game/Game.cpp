@@ -25,6 +25,7 @@
 #include "activities/PopEggOpen.h"
 #include "activities/PopTreasure.h"
 #include "ui/BoxUIInfoPet.h"
+#include "ui/UIChoiceMap.h"
 #include "ui/PopTame.h"
 #include "ui/UIGamePlay.h"
 #include "ui/UILoadScene.h"
@@ -92,8 +93,10 @@ void Game::BuildGameScene() {
     ui.loadScene->imgDark->SetActive(false);
     // A lost battle ends here; hidden until the defeat shows it.
     ui.revive = &UIRevive::Create(scene, canvas);
+    // --- map choice: the screen a teleport gate opens, one panel per world map ---
+    ui.choiceMap = &UIChoiceMap::Create(scene, canvas, options.contentDir + "/scenes");
+    ui.choiceMap->Init();
     auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
-    popups.treasure = &scene.CreateNode("PopTreasure", &popups.GetNode())->AddComponent<PopTreasure>();
     // The on-screen stick lives on the interface's canvas, so switching its object
     // off with the game state also takes it off the screen and lets go of a drag.
     platform::Node* controls = scene.CreateNode("Controls", canvas);
@@ -153,7 +156,10 @@ void Game::BuildGameScene() {
     };
     PlayerCombat* combat = hero.playerCombat;
     gm.onPetsChanged = [combat] { combat->UpdatePet(); };
-    PopTame* tame = &scene.CreateNode("PopTame", &popups.GetNode())->AddComponent<PopTame>();
+    // --- the loop of play: the taming and treasure popups, the tutorial's gate and collection steps ---
+    popups.tame = &PopTame::Create(scene, &popups.GetNode());
+    popups.treasure = &PopTreasure::Create(scene, &popups.GetNode());
+    PopTame* tame = popups.tame;
     gm.onShowTame = [tame](MonsterData& species, bool hasStarFall) { tame->ShowTame(species, hasStarFall); };
     const nlohmann::json& tutorialSettings = gm.config.Section("tutorial");
     tutorial.skipTutorial = tutorialSettings.value("skipTutorial", false);
@@ -161,6 +167,16 @@ void Game::BuildGameScene() {
         tutorial.battle.keySave = tutorialSettings["keySave"].value("T_Battle", "");
     }
     tutorial.battle.Load();
+    if (tutorialSettings.contains("keySave") && tutorialSettings["keySave"].is_object()) {
+        const nlohmann::json& keys = tutorialSettings["keySave"];
+        tutorial.unlockNew.keySave = keys.value("T_UnlockNew", "");
+        tutorial.healling.keySave = keys.value("T_Healling", "");
+        tutorial.inventory.keySave = keys.value("T_Inventory", "");
+    }
+    tutorial.inventory.keySavePet = tutorialSettings.value("keySavePet", tutorial.inventory.keySavePet);
+    tutorial.unlockNew.Load();
+    tutorial.healling.Load();
+    tutorial.LoadInventory();
 
     // --- eggs: the HUD's egg slot and the two egg popups ---
     // The slot stands on a screen canvas of its own until the HUD's layout comes.

@@ -99,8 +99,10 @@ TEST_F(EggScenarioTest, AnEggClaimedBeforeAQuitHatchesAfterAStartSixtyOneSeconds
     Play(2.1f);
     auto* tame = game->GetScene().FindObjectOfType<game::PopTame>(true);
     ASSERT_NE(tame, nullptr);
-    ASSERT_NE(tame->monsterTame, nullptr) << "the hatching ends in the new-monster popup";
-    EXPECT_EQ(tame->monsterTame->idMonster, species);
+    EXPECT_EQ(game::PopupManager::ins->current, game::MenuPopup::Tame);
+    ASSERT_NE(tame->MonsterTame(), nullptr) << "the hatching ends in the new-monster popup";
+    EXPECT_EQ(tame->MonsterTame()->idMonster, species);
+    EXPECT_TRUE(tame->starFall != nullptr && tame->starFall->ActiveInHierarchy()) << "with falling stars";
 }
 
 TEST_F(EggScenarioTest, APauseOfTenMinutesIsNotCountedAndAStartRightAfterCountsNothingEither) {
