@@ -35,6 +35,7 @@
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRevive.h"
+#include "ui/UnlockSlot.h"
 #include "ui/VirtualJoystick.h"
 #include "services/AdjustManager.h"
 #include "services/AdmobManager.h"
@@ -115,6 +116,8 @@ void Game::BuildGameScene() {
     gm.onUnlockNewMonster = [inventory](GroupMap group, int idMonster) {
         if (inventory->myCollection != nullptr) inventory->myCollection->UnlockNewMonster(group, idMonster);
     };
+    // --- squad slots: the panel a locked squad box slides in; found by type ---
+    UnlockSlot::Create(scene, canvas);
     auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
     // The on-screen stick lives on the interface's canvas, so switching its object
     // off with the game state also takes it off the screen and lets go of a drag.
