@@ -26,6 +26,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
 #include "player/PlayerController.h"
+#include "services/AdjustManager.h"
+#include "services/FirebaseManager.h"
 #include "tutorial/TutorialController.h"
 #include "ui/BoxUIInfoPet.h"
 #include "ui/UIGamePlay.h"
@@ -132,6 +134,8 @@ platform::Routine GameController::IeStartGame(MapController* previous) {
     OnPositionPlayerStartGame();
     if (UIManager::ins != nullptr) UIManager::ins->StartGame();
     if (TutorialController::ins != nullptr) TutorialController::ins->SecondLoad();
+    FirebaseManager::LogEvent("level_start", GameManager::ins->mapChoice);
+    AdjustManager::LevelStart(GameManager::ins->mapChoice);
     loadingMap = false;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/render/Model.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "ui/Monster3DView.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ platform::Node* GameController::View3DStage() {
     return view3DStage;
 }
 
-platform::Node* GameController::SpawnMonster3DView(MonsterData& monster, TypeView3D /*typeView3D*/, bool evolve) {
+platform::Node* GameController::SpawnMonster3DView(MonsterData& monster, TypeView3D typeView3D, bool evolve) {
     TreasureViewActive(false);
     PoolManager* pools = PoolManager::ins;
     if (pools == nullptr || pools->modelTame == nullptr) return nullptr;
@@ -40,9 +41,15 @@ platform::Node* GameController::SpawnMonster3DView(MonsterData& monster, TypeVie
     platform::Node* node =
         pools->modelTame->Spawn(monsterTemplates.GetPrefabTame(monster, evolve), stage->Position(), {}, stage);
     if (node == nullptr) return nullptr;
-    // Stands still, at the offset the species' preview asks for.
-    node->SetLocalPosition(monster.GetPos3DView(evolve));
-    node->SetLocalRotation({});
+    // Stands still, at the offset the species' preview asks for; an evolution
+    // preview turns once its screen lets it.
+    if (auto* view = node->GetComponent<Monster3DView>()) {
+        view->typeView3D = typeView3D;
+        view->OnSpawnTame(monster, evolve);
+    } else {
+        node->SetLocalPosition(monster.GetPos3DView(evolve));
+        node->SetLocalRotation({});
+    }
     return node;
 }
 
