@@ -26,7 +26,9 @@
 #include "ui/PopTame.h"
 #include "ui/UIGamePlay.h"
 #include "ui/MyCollection.h"
+#include "ui/UIEvolve.h"
 #include "ui/UIInventory.h"
+#include "ui/PopEvolve.h"
 #include "ui/UILoadScene.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
@@ -108,7 +110,10 @@ void Game::BuildGameScene() {
     gm.onUnlockNewMonster = [inventory](GroupMap group, int idMonster) {
         if (inventory->myCollection != nullptr) inventory->myCollection->UnlockNewMonster(group, idMonster);
     };
+    // --- the collection: evolution (the screen and its popup) ---
+    ui.evolve = &UIEvolve::Create(scene, canvas);
     auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
+    popups.evolve = &PopEvolve::Create(scene, &popups.GetNode());  // the collection: evolve popup
     // The on-screen stick lives on the interface's canvas, so switching its object
     // off with the game state also takes it off the screen and lets go of a drag.
     platform::Node* controls = scene.CreateNode("Controls", canvas);
