@@ -24,6 +24,7 @@
 #include "ui/BoxUIInfoPet.h"
 #include "ui/UIChoiceMap.h"
 #include "ui/PopTame.h"
+#include "ui/Setting.h"
 #include "ui/UIGamePlay.h"
 #include "ui/MyCollection.h"
 #include "ui/UIEvolve.h"
@@ -95,6 +96,8 @@ void Game::BuildGameScene() {
         box.indexSquad = static_cast<int>(i);
         ui.gamePlay->infoPets.push_back(&box);
     }
+    // --- settings: the panel on the play screen, with the test tools in a development run ---
+    Setting::Create(scene, playScreen, options.dev);
     platform::Node* fade = scene.CreateNode("LoadScene", canvas);
     ui.loadScene = &fade->AddComponent<UILoadScene>();
     ui.loadScene->imgDark = scene.CreateNode("imgDark", fade);
