@@ -34,6 +34,7 @@
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRevive.h"
+#include "ui/UnlockSlot.h"
 #include "ui/VirtualJoystick.h"
 #include "services/AdjustManager.h"
 #include "services/AdmobManager.h"
@@ -115,6 +116,9 @@ void Game::BuildGameScene() {
     };
     // --- the collection: evolution (the screen and its popup) ---
     ui.evolve = &UIEvolve::Create(scene, canvas);
+    // --- squad slots: the panel a locked squad box slides in; found by type ---
+    UnlockSlot& unlockSlot = UnlockSlot::Create(scene, canvas);
+    ui.inventory->unlockSlot = &unlockSlot;
     auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
     popups.evolve = &PopEvolve::Create(scene, &popups.GetNode());  // the collection: evolve popup
     // The on-screen stick lives on the interface's canvas, so switching its object
