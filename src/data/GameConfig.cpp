@@ -6,6 +6,39 @@
 
 namespace game {
 
+namespace {
+
+float Seconds(const ContentJson& section, const std::string& key, float fallback, float least) {
+    if (!section.Has(key)) return fallback;
+    const float value = section[key].Float();
+    if (value < least) section[key].Fail(fmt::format("must be at least {} seconds", least));
+    return value;
+}
+
+void ReadSections(const ContentJson& settings, GameConfig& config) {
+    if (settings.Has("tutorial")) {
+        ContentJson tutorial = settings["tutorial"];
+        config.skipTutorial = tutorial.Bool("skipTutorial", false);
+        if (tutorial.Has("keySave")) {
+            ContentJson keys = tutorial["keySave"].Object();
+            for (const auto& [step, key] : keys.Value().items()) config.tutorialKeySave[step] = keys[step].String();
+        }
+        config.tutorialKeyClear = tutorial.String("nameKeyClear", "");
+        config.tutorialKeySavePet = tutorial.String("keySavePet", "");
+    }
+    if (settings.Has("battle")) {
+        ContentJson battle = settings["battle"];
+        config.timeBaseRespawn = Seconds(battle, "timeBaseRespawn", config.timeBaseRespawn, 0.0f);
+        // Zero would let a monster strike every frame.
+        config.delayFightBase = Seconds(battle, "delayFightBase", config.delayFightBase, 0.1f);
+    }
+    if (settings.Has("player")) {
+        config.turnSmoothTime = Seconds(settings["player"], "turnSmoothTime", config.turnSmoothTime, 0.0f);
+    }
+}
+
+}  // namespace
+
 GameConfig GameConfig::Read(const nlohmann::json& root, const std::string& file) {
     ContentJson top = ContentJson(root, file).Object();
     GameConfig config;
@@ -49,6 +82,7 @@ GameConfig GameConfig::Read(const nlohmann::json& root, const std::string& file)
             if (!section.is_object()) settings[name].Fail("each settings section must be an object");
         }
         config.settings = settings.Value();
+        ReadSections(settings, config);
     }
     return config;
 }

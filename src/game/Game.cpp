@@ -151,12 +151,12 @@ void Game::BuildGameScene() {
     gm.onPetsChanged = [combat] { combat->UpdatePet(); };
     PopTame* tame = &scene.CreateNode("PopTame", &popups.GetNode())->AddComponent<PopTame>();
     gm.onShowTame = [tame](MonsterData& species, bool hasStarFall) { tame->ShowTame(species, hasStarFall); };
-    const nlohmann::json& tutorialSettings = gm.config.Section("tutorial");
-    tutorial.skipTutorial = tutorialSettings.value("skipTutorial", false);
-    if (tutorialSettings.contains("keySave") && tutorialSettings["keySave"].is_object()) {
-        tutorial.battle.keySave = tutorialSettings["keySave"].value("T_Battle", "");
+    tutorial.skipTutorial = gm.config.skipTutorial;
+    if (auto key = gm.config.tutorialKeySave.find("T_Battle"); key != gm.config.tutorialKeySave.end()) {
+        tutorial.battle.keySave = key->second;
     }
     tutorial.battle.Load();
+    hero.turnSmoothTime = gm.config.turnSmoothTime;
 }
 
 Game::~Game() { Quit(); }
