@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+#include <vector>
+
 namespace game {
 
 namespace {
@@ -31,6 +34,25 @@ void ReadSections(const ContentJson& settings, GameConfig& config) {
         config.timeBaseRespawn = Seconds(battle, "timeBaseRespawn", config.timeBaseRespawn, 0.0f);
         // Zero would let a monster strike every frame.
         config.delayFightBase = Seconds(battle, "delayFightBase", config.delayFightBase, 0.1f);
+    }
+    // The services read these sections themselves; their kinds are checked here so
+    // that a wrong one is named at load rather than thrown out of a service.
+    const std::pair<const char*, std::vector<std::pair<const char*, bool>>> kinds[] = {
+        {"ads",
+         {{"appKeyAndroid", false}, {"appKeyIOS", false}, {"appKeyUnexpected", false}, {"enableTestMode", true},
+          {"autoStartBanner", true}, {"bannerPosition", false}, {"privacyPolicyUrl", false}, {"appOpenAdUnitID", false}}},
+        {"attribution",
+         {{"appToken", false}, {"LevelStartEventToken", false}, {"LevelPassedEventToken", false},
+          {"LevelFailedEventToken", false}}},
+    };
+    for (const auto& [name, keys] : kinds) {
+        if (!settings.Has(name)) continue;
+        ContentJson section = settings[name];
+        for (const auto& [key, isBool] : keys) {
+            if (!section.Has(key)) continue;
+            if (isBool) section[key].Bool();
+            else section[key].String();
+        }
     }
     if (settings.Has("player")) {
         config.turnSmoothTime = Seconds(settings["player"], "turnSmoothTime", config.turnSmoothTime, 0.0f);

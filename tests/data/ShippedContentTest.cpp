@@ -197,6 +197,7 @@ TEST_F(BrokenContent, WrongKindsAndOutOfRangeValuesInGameJsonNameTheField) {
         {"\"delayFightBase\": 1.5", "\"delayFightBase\": 0", {"settings.battle.delayFightBase: must be at least"}},
         {"\"timeBaseRespawn\": 30", "\"timeBaseRespawn\": 1e300", {"settings.battle.timeBaseRespawn: number out of range"}},
         {"\"turnSmoothTime\": 0.1", "\"turnSmoothTime\": \"0.1\"", {"settings.player.turnSmoothTime: must be a number"}},
+        {"\"enableTestMode\": false", "\"enableTestMode\": \"false\"", {"settings.ads.enableTestMode: must be true or false"}},
         {"\"testMode\": false,", "\"testMode\": false, \"deep\": " + std::string(100000, '[') + std::string(100000, ']') + ",",
          {"game.json: nested more than"}},
     };
