@@ -20,6 +20,9 @@
 #include "player/HeroBuilder.h"
 #include "player/PlayerController.h"
 #include "tutorial/TutorialController.h"
+#include "activities/EggTimer.h"
+#include "activities/PopEgg.h"
+#include "activities/PopEggOpen.h"
 #include "activities/PopTreasure.h"
 #include "ui/BoxUIInfoPet.h"
 #include "ui/UIChoiceMap.h"
@@ -32,6 +35,7 @@
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRevive.h"
+#include "ui/UnlockSlot.h"
 #include "ui/VirtualJoystick.h"
 #include "services/AdjustManager.h"
 #include "services/AdmobManager.h"
@@ -55,6 +59,7 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), scene(opt
     // Every sound is made in code at start, the same on desktop and headless.
     SoundLibrary::AddAll(audio);
     scene.SetFacility(&loader);
+    scene.SetFacility<platform::WallClock>(options.wallClock != nullptr ? options.wallClock : &platform::WallClock::System());
     loader.SetFolder(options.contentDir + "/scenes");
     MapSceneFactories::Register(loader);
     if (options.buildGameScene) BuildGameScene();
@@ -111,6 +116,8 @@ void Game::BuildGameScene() {
     gm.onUnlockNewMonster = [inventory](GroupMap group, int idMonster) {
         if (inventory->myCollection != nullptr) inventory->myCollection->UnlockNewMonster(group, idMonster);
     };
+    // --- squad slots: the panel a locked squad box slides in; found by type ---
+    UnlockSlot::Create(scene, canvas);
     auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
     // The on-screen stick lives on the interface's canvas, so switching its object
     // off with the game state also takes it off the screen and lets go of a drag.
@@ -201,6 +208,15 @@ void Game::BuildGameScene() {
     scene.CreateNode("FirebaseManager", managers)->AddComponent<FirebaseManager>().ReadSettings(gm.config.Section("remoteConfig"));
     scene.CreateNode("AdjustManager", managers)->AddComponent<AdjustManager>().ReadSettings(gm.config.Section("attribution"));
     gm.showAppOpen = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowAppOpen(); };
+    // --- eggs: the HUD's egg slot and the two egg popups ---
+    // The slot stands on a screen canvas of its own until the HUD's layout comes.
+    platform::Node* eggCanvas = scene.CreateNode("EggSlot", playScreen);
+    eggCanvas->AddComponent<platform::ui::Canvas>().sortOrder = 1;
+    ui.gamePlay->eggTimer = &EggTimer::Create(scene, eggCanvas);
+    popups.egg = &PopEgg::Create(scene, &popups.GetNode());
+    popups.eggOpen = &PopEggOpen::Create(scene, &popups.GetNode());
+    onPause = [&ui](bool paused) { ui.OnApplicationPause(paused); };
+    onQuit = [&ui] { ui.OnApplicationQuit(); };
 }
 
 Game::~Game() { Quit(); }
