@@ -5,6 +5,7 @@
 #include "battle/BattleArea.h"
 #include "battle/BattleFishing.h"
 #include "battle/BattleTutorial.h"
+#include "core/GameManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/SceneLoader.h"
@@ -59,7 +60,8 @@ template <typename Area>
 void AddBattleArea(Node& node, const SceneSettings& s) {
     auto& area = node.AddComponent<Area>();
     area.radius = Radius(s, 3.5f);
-    area.timeBaseRespawn = s.Float("respawn", 30.0f);
+    const float respawn = GameManager::ins != nullptr ? GameManager::ins->config.timeBaseRespawn : area.timeBaseRespawn;
+    area.timeBaseRespawn = s.Float("respawn", respawn);
     area.sCollider = &platform::Collider::AddSphere(node, area.radius, true);
 }
 
