@@ -1,6 +1,7 @@
 #include "autoplay/AutoPlayer.h"
 
 #include "activities/Egg.h"
+#include "activities/EggTimer.h"
 #include "battle/BattleArea.h"
 #include "battle/MonsterControl.h"
 #include "core/GameController.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/WidgetPress.h"
 #include "player/PlayerController.h"
 #include "ui/PopupManager.h"
+#include "ui/UIGamePlay.h"
 #include "ui/UIManager.h"
 #include "world/Gate.h"
 #include "world/GateTele.h"
@@ -23,6 +25,8 @@
 #include "world/MapController.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 
@@ -39,6 +43,8 @@ constexpr double PressEvery = 0.4;   // a finger does not tap faster than this
 constexpr double ReplanEvery = 1.0;  // seconds between path searches to the same goal
 constexpr float Arrived = 0.8f;      // world units: close enough to a corner
 constexpr float HealBelow = 0.45f;   // squad health fraction that sends it to heal
+constexpr double GiveUpAfter = 30.0; // seconds at a goal that does nothing
+constexpr double IgnoreFor = 180.0;  // then it is left alone this long
 
 float Flat(Vector3 a, Vector3 b) {
     float dx = a.x - b.x, dz = a.z - b.z;
@@ -76,6 +82,11 @@ void AutoPlayer::Before(float /*step*/) {
     auto* gm = GameManager::ins;
     if (gc == nullptr || gm == nullptr || gc->player == nullptr) return;
 
+    if (!recording) {
+        // The record starts once the hero first stands on the map, with the saves loaded.
+        if (gc->LoadingMap() || gc->mapController == nullptr) return;
+        recording = true;
+    }
     Record();
     CheckStop();
     if (done) return;
@@ -88,6 +99,12 @@ void AutoPlayer::Before(float /*step*/) {
     if (Now() >= nextDecision) {
         nextDecision = Now() + DecideEvery;
         Decide();
+        WatchGoal();
+        if (std::getenv("TAMERLANDS_BOT_TRACE") != nullptr) {
+            const Vector3 h = HeroPosition();
+            std::fprintf(stderr, "%.1f %s hero %.1f,%.1f target %.1f,%.1f corners %zu status %d\n", Now(), GoalName(), h.x,
+                         h.z, target.x, target.z, corners.size(), static_cast<int>(GameController::ins->player->playerStatus));
+        }
     }
     Steer();
 }
@@ -133,11 +150,15 @@ bool AutoPlayer::HandleScreens() {
                 PressFirst({"BtnClaim", "BtnLoseIt", "BtnClose"});
                 return true;
             case game::MenuPopup::Egg:
+                PressFirst({"BtnClaim", "BtnClose"});
+                return true;
             case game::MenuPopup::EggOpen:
-                PressFirst({"BtnClaim", "BtnOpen", "BtnOpenNow", "BtnClose"});
+                // The egg opens by itself and hands over to the new-monster popup.
+                PressFirst({"BtnClose"});
                 return true;
             case game::MenuPopup::Evolve:
-                PressFirst({"BtnEvolve", "BtnClose"});
+                // Evolving takes a video: worth it whenever one is to be had.
+                PressFirst({"BtnEvolveVideo", "BtnClose"});
                 return true;
             case game::MenuPopup::None: break;
         }
@@ -162,9 +183,11 @@ bool AutoPlayer::HandleScreens() {
             // Tap in bursts: enough to hold the catch zone on the fish.
             if ((fishingTaps++ % 3) == 0) PressFirst({"BtnTap", "BtnFishingTap"});
             return true;
-        case game::MenuUI::Inventory:
         case game::MenuUI::Evolve:
-            PressFirst({"BtnEvolve", "BtnClose"});
+            PressFirst({"BtnOk", "BtnOk2", "BtnClose"});
+            return true;
+        case game::MenuUI::Inventory:
+            PressFirst({"BtnClose"});
             return true;
         case game::MenuUI::GamePlay:
         case game::MenuUI::None:
@@ -172,7 +195,12 @@ bool AutoPlayer::HandleScreens() {
             break;
     }
     // A gate's choice panel over the play screen: pay with coins.
-    if (goal == Goal::PayGate && PressFirst({"BtnPayCoin", "BtnCoin"})) return true;
+    if (goal == Goal::PayGate && PressFirst({"BtnPayCoin"})) return true;
+    // A carried egg that is ready: open it from the HUD's slot.
+    if (auto* hud = ui->gamePlay; hud != nullptr && hud->eggTimer != nullptr && hud->eggTimer->canOpen &&
+                                  PressFirst({"BtnOpenEgg"})) {
+        return true;
+    }
     return false;
 }
 
@@ -213,7 +241,10 @@ void AutoPlayer::Decide() {
         if (!LandOpen(land)) continue;
         for (game::BattleArea* area : land->allBattleAreas) {
             for (game::MonsterControl* waiting : area->MonsterWaitTame()) {
-                if (waiting == nullptr || !waiting->GetNode().ActiveInHierarchy()) continue;
+                if (waiting == nullptr || !waiting->GetNode().ActiveInHierarchy() ||
+                    Ignored(waiting->GetNode().Position())) {
+                    continue;
+                }
                 goal = Goal::Tame;
                 target = waiting->GetNode().Position();
                 return;
@@ -225,7 +256,7 @@ void AutoPlayer::Decide() {
     if (MapAllOpen()) {
         std::vector<game::GateTele*> teles;
         map->GetNode().GetComponentsInChildren(teles);
-        if (!teles.empty()) {
+        if (!teles.empty() && !Ignored(teles.front()->GetNode().Position())) {
             goal = Goal::Teleport;
             target = teles.front()->GetNode().Position();
             return;
@@ -236,7 +267,10 @@ void AutoPlayer::Decide() {
     for (game::LandControl* land : map->allLandInMap) {
         if (!LandOpen(land)) continue;
         for (game::Gate* gate : land->allGateInLand) {
-            if (gate == nullptr || gate->gateData == nullptr || LandOpen(gate->landOpen)) continue;
+            if (gate == nullptr || gate->gateData == nullptr || LandOpen(gate->landOpen) ||
+                Ignored(gate->GetNode().Position())) {
+                continue;
+            }
             const int left = gate->gateData->coinRequired - gate->gateData->coinCurrent;
             if (left <= 0 || gm->Coin() <= 0) continue;
             if (gm->Coin() >= left || gm->Coin() * 2 >= left) {
@@ -248,11 +282,16 @@ void AutoPlayer::Decide() {
         }
     }
 
-    // 5. An unclaimed egg on an open land.
-    for (game::LandControl* land : map->allLandInMap) {
+    // 5. An unclaimed egg on an open land, when none is carried.
+    const auto* hud = game::UIManager::ins != nullptr ? game::UIManager::ins->gamePlay : nullptr;
+    const bool carrying = hud != nullptr && hud->eggTimer != nullptr && hud->eggTimer->hasEgg;
+    for (game::LandControl* land : carrying ? std::vector<game::LandControl*>{} : map->allLandInMap) {
         if (!LandOpen(land) || land->egg == nullptr) continue;
         const game::TileMapData* tile = land->Tile();
-        if (tile == nullptr || !tile->hasEgg || tile->claimEgg || !land->egg->GetNode().ActiveInHierarchy()) continue;
+        if (tile == nullptr || !tile->hasEgg || tile->claimEgg || !land->egg->GetNode().ActiveInHierarchy() ||
+            Ignored(land->egg->GetNode().Position())) {
+            continue;
+        }
         goal = Goal::Egg;
         target = land->egg->GetNode().Position();
         return;
@@ -295,6 +334,32 @@ void AutoPlayer::Decide() {
     goal = Goal::Wait;
 }
 
+// A player who stands at something that does nothing for a while walks away from
+// it; the timeline says so, since it is a finding about the game.
+void AutoPlayer::WatchGoal() {
+    const bool fresh = goal != watchedGoal || Flat(target, watchedTarget) > 1.5f;
+    if (fresh || !(last == watchedProgress)) {
+        watchedGoal = goal;
+        watchedTarget = target;
+        watchedSince = Now();
+        watchedProgress = last;
+        return;
+    }
+    const bool patient = goal == Goal::Fight || goal == Goal::Wait || goal == Goal::Heal;
+    if (patient || Now() - watchedSince < GiveUpAfter) return;
+    ignored.push_back({target, Now() + IgnoreFor});
+    timeline.Event(Now(), "gave_up", {{"goal", GoalName()}, {"at", {std::round(static_cast<double>(target.x)),
+                                                                     std::round(static_cast<double>(target.z))}}});
+    watchedSince = Now();
+}
+
+bool AutoPlayer::Ignored(Vector3 place) const {
+    for (const auto& entry : ignored) {
+        if (entry.until > Now() && Flat(entry.place, place) < 1.5f) return true;
+    }
+    return false;
+}
+
 // --- moving ----------------------------------------------------------------------
 
 void AutoPlayer::Steer() {
@@ -319,6 +384,21 @@ void AutoPlayer::Steer() {
         }
     }
     platform::Vector2 axes{next.x - hero.x, next.z - hero.z};
+    // Held at an edge (the hero will not step where his probe finds no ground, as
+    // when cutting the corner onto a bridge): go straight along one axis for a
+    // moment, as a player would nudge the stick.
+    if (Flat(hero, lastHero) > 0.05f) {
+        lastHero = hero;
+        lastMoved = Now();
+    } else if (Now() - lastMoved > 0.5 && Now() >= nudgeUntil) {
+        nudgeUntil = Now() + 0.7;
+        nudgeAxis = (nudgeAxis + 1) % 2;
+        lastMoved = Now();
+    }
+    if (Now() < nudgeUntil) {
+        if (nudgeAxis == 0) axes.y = 0.0f;
+        else axes.x = 0.0f;
+    }
     const float length = std::sqrt(axes.x * axes.x + axes.y * axes.y);
     if (length < 1e-3f) return;
     game.GetInput().SetAxes({axes.x / length, axes.y / length});
@@ -450,12 +530,23 @@ void AutoPlayer::Record() {
             landsOpen[m][t] = tiles[t].isOpen;
             int fed = 0;
             for (const auto& gate : tiles[t].gateDatas) fed += gate.coinCurrent;
+            // One payment is a visit: the coins that flew in until the stream paused a second.
             if (fed > gateCoins[m][t]) {
-                timeline.Event(now, "gate_paid", {{"map", static_cast<int>(m) + 1}, {"land", static_cast<int>(t)},
-                                                  {"coins", fed - gateCoins[m][t]}, {"fed", fed}});
+                if (paying.coins == 0) {
+                    paying.map = static_cast<int>(m) + 1;
+                    paying.land = static_cast<int>(t);
+                }
+                paying.coins += fed - gateCoins[m][t];
+                paying.fed = fed;
+                paying.last = now;
             }
             gateCoins[m][t] = fed;
         }
+    }
+    if (paying.coins > 0 && now - paying.last > 1.0) {
+        timeline.Event(paying.last, "gate_paid",
+                       {{"map", paying.map}, {"land", paying.land}, {"coins", paying.coins}, {"fed", paying.fed}});
+        paying = {};
     }
     if (gm->mapChoice != lastMap && !gc->LoadingMap()) {
         lastMap = gm->mapChoice;

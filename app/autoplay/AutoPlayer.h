@@ -59,6 +59,8 @@ private:
     bool HandleScreens();
     void Decide();
     void Steer();
+    void WatchGoal();
+    bool Ignored(platform::Vector3 place) const;
     bool Press(const std::string& name);
     bool PressFirst(std::initializer_list<const char*> names);
 
@@ -88,6 +90,10 @@ private:
     std::vector<platform::Vector3> corners;
     platform::Vector3 pathGoal;
     double pathTime = -1.0;
+    platform::Vector3 lastHero;
+    double lastMoved = 0.0;
+    double nudgeUntil = 0.0;
+    int nudgeAxis = 0;
     double nextDecision = 0.0;
     double nextPress = 0.0;
     double screenSince = 0.0;
@@ -95,8 +101,19 @@ private:
     int lastPopup = -1;
     int fishingTaps = 0;
 
+    // Goals that lead nowhere.
+    Goal watchedGoal = Goal::Wait;
+    platform::Vector3 watchedTarget;
+    double watchedSince = 0.0;
+    struct Ignore {
+        platform::Vector3 place;
+        double until = 0.0;
+    };
+    std::vector<Ignore> ignored;
+
     // Progress, milestones and stop.
     Progress last;
+    Progress watchedProgress;
     double lastProgressTime = 0.0;
     double nextSample = 60.0;
     int lastMap = 0;
@@ -105,6 +122,11 @@ private:
     std::vector<std::vector<bool>> landsOpen;
     std::vector<std::vector<int>> gateCoins;
     bool wasDead = false;
+    bool recording = false;
+    struct Payment {
+        int map = 0, land = 0, coins = 0, fed = 0;
+        double last = 0.0;
+    } paying;
     bool done = false;
     int exitCode = 0;
     std::string outcome;
