@@ -124,3 +124,39 @@ TEST(Scene, BehaviourAddedDuringUpdateStartsNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Start that tears down another node whose behaviour waits for its own Start in
+// the same batch: the freed behaviour is skipped, and nothing left waiting is
+// lost when the start lists trade places frame after frame.
+TEST(Scene, AStartThatDestroysANodeWaitingToStartSkipsIt) {
+    Scene scene;
+    std::string log;
+    struct Killer : Behaviour {
+        Node* victim;
+        std::string* log;
+        Killer(Node* v, std::string* l) : victim(v), log(l) {}
+        void Start() override {
+            *log += "killer.start ";
+            GetScene().DestroyImmediate(victim);
+        }
+    };
+    Node* victim = scene.CreateNode("victim");
+    Node* killer = scene.CreateNode("killer");
+    killer->AddComponent<Killer>(victim, &log);
+    victim->AddComponent<Recorder>(&log, "victim");
+    Node* sleeper = scene.CreateNode("sleeper");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Recorder>(&log, "sleeper");
+    log.clear();
+    Frame(scene, 0.1f);
+    EXPECT_EQ(log, "killer.start victim.disable victim.destroy ");
+    for (int i = 0; i < 3; ++i) Frame(scene, 0.1f);
+    log.clear();
+    sleeper->SetActive(true);
+    Frame(scene, 0.1f);
+    EXPECT_EQ(log, "sleeper.enable sleeper.start sleeper.update sleeper.late ");
+}
+
+}  // namespace

@@ -99,6 +99,8 @@ void Scene::Unregister(Node* node) {
         auto& list = byGroup[static_cast<size_t>(raw->Group())];
         std::replace(list.begin(), list.end(), raw, static_cast<Behaviour*>(nullptr));
         std::replace(pendingStart.begin(), pendingStart.end(), raw, static_cast<Behaviour*>(nullptr));
+        // A Start may destroy what waits later in the same batch.
+        std::replace(startBatch.begin(), startBatch.end(), raw, static_cast<Behaviour*>(nullptr));
     }
     registriesDirty = true;
     alive.erase(node->Id());
@@ -107,9 +109,9 @@ void Scene::Unregister(Node* node) {
 void Scene::OnNodeActivationChanged(const std::vector<Node*>& changed, bool nowActive) {
     for (Node* node : changed) {
         // Copy: a callback may add behaviours to the node.
-        std::vector<Behaviour*> list;
-        for (auto& b : node->behaviours) list.push_back(b.get());
-        for (Behaviour* b : list) {
+        Scratch<Behaviour*> list(callLists);
+        for (auto& b : node->behaviours) list->push_back(b.get());
+        for (Behaviour* b : *list) {
             if (nowActive) {
                 if (b->enabled && !b->notifiedEnabled) {
                     b->notifiedEnabled = true;
@@ -128,10 +130,11 @@ void Scene::OnNodeActivationChanged(const std::vector<Node*>& changed, bool nowA
 
 void Scene::RunStarts() {
     if (pendingStart.empty()) return;
-    std::vector<Behaviour*> waiting;
-    waiting.swap(pendingStart);
-    for (size_t i = 0; i < waiting.size(); ++i) {
-        Behaviour* b = waiting[i];
+    // The two lists trade buffers each frame, so a steady frame allocates nothing.
+    startBatch.swap(pendingStart);
+    pendingStart.clear();
+    for (size_t i = 0; i < startBatch.size(); ++i) {
+        Behaviour* b = startBatch[i];
         if (b == nullptr || b->started) continue;
         if (!b->IsActiveAndEnabled()) {
             pendingStart.push_back(b);
@@ -140,6 +143,7 @@ void Scene::RunStarts() {
         b->started = true;
         b->Start();
     }
+    startBatch.clear();
 }
 
 void Scene::Update(UpdateGroup group, float dt) {
