@@ -6,6 +6,7 @@
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/sdl/DesktopApp.h"
+#include "platform/sdl/SdlUrlOpener.h"
 
 #include <SDL.h>
 
@@ -22,7 +23,7 @@ constexpr const char* Usage =
     "  --data-dir DIR        save folder (default: the per-user data folder)\n"
     "  --content-dir DIR     designer data folder (default: the built-in content)\n"
     "  --seed N              random seed (default 1)\n"
-    "  --window WxH          window size in points (default 540x960)\n"
+    "  --dev                 a development run: test tools on the settings panel\n"
     "  --mute                no sound device\n"
     "  --verbose             log information lines too\n"
     "  --screenshot FILE     run without a person: play --frames fixed steps of 1/60 s,\n"
@@ -51,6 +52,9 @@ std::string DefaultDataDir() {
 
 int main(int argc, char** argv) {
     game::GameOptions options;
+    // A person is at the window: ads are our sponsored overlay, played by them.
+    options.adPolicy = platform::services::AdPolicy::Overlay;
+    options.urlOpener = std::make_shared<platform::sdl::SdlUrlOpener>();
     platform::sdl::DesktopSettings settings;
     bool verbose = false, framesGiven = false;
 

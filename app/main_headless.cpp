@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Node.h"
+#include "platform/services/AdPolicy.h"
 #include "platform/ui/WidgetPress.h"
 #include "player/PlayerController.h"
 #include "world/LandControl.h"
@@ -35,7 +36,7 @@ constexpr const char* Usage =
     "  --data-dir DIR     save folder (default: the per-user data folder)\n"
     "  --content-dir D    designer data folder (default: the built-in content)\n"
     "  --seed N           random seed (default 1)\n"
-    "  --frames N         frames of 1/60 s to run (default 600; with a script:\n"
+    "  --dev              a development run: test tools on the settings panel\n"
     "                     until the script has run, plus half a second)\n"
     "  --walk X,Z[:S]     hold the joystick at X,Z (each -1..1; +Z is up the screen)\n"
     "                     for S seconds (default 1); repeat for a sequence\n"
@@ -45,6 +46,9 @@ constexpr const char* Usage =
     "                     # starts a comment. A press that finds nothing to tap ends\n"
     "                     the run with exit code 1.\n"
     "                     The steps start once the hero first stands on the map.\n"
+    "  --ads POLICY       what every ad does: \"reward\" (plays to its end and\n"
+    "                     rewards), \"none\" (never available) or \"close-early\"\n"
+    "                     (closed before its end, no reward); default none\n"
     "  --report FILE|-    on exit, write a JSON summary (map, hero, game state, pets,\n"
     "                     open lands, coins) to FILE, or to standard output for -\n"
     "  --verbose          log information lines too\n"
@@ -284,6 +288,11 @@ int main(int argc, char** argv) {
             if (!v || v->empty()) return line.Fail("--script needs a file");
             std::string error;
             if (!ParseScript(std::string(*v), steps, error)) return line.Fail(error);
+        } else if (arg == "--ads") {
+            auto v = line.Value();
+            auto policy = v ? platform::services::ParseAdPolicy(*v) : std::nullopt;
+            if (!policy) return line.Fail("--ads needs reward, none or close-early");
+            options.adPolicy = *policy;
         } else if (arg == "--report") {
             auto v = line.Value();
             if (!v || v->empty()) return line.Fail("--report needs a file, or - for standard output");
