@@ -87,8 +87,19 @@ Pool* Scene::FindPool(const std::string& name) const {
     return nullptr;
 }
 
+namespace {
+// IsActiveAndEnabled without the call: the frame loops ask it of every behaviour.
+inline bool Live(const Node* node) { return node != nullptr && node->ActiveInHierarchy(); }
+}  // namespace
+
 void Scene::Register(Behaviour* behaviour) {
     byGroup[static_cast<size_t>(behaviour->Group())].push_back(behaviour);
+    QueueStart(behaviour);
+}
+
+void Scene::QueueStart(Behaviour* behaviour) {
+    if (behaviour->started || behaviour->queuedStart) return;
+    behaviour->queuedStart = true;
     pendingStart.push_back(behaviour);
 }
 
@@ -117,6 +128,7 @@ void Scene::OnNodeActivationChanged(const std::vector<Node*>& changed, bool nowA
                     b->notifiedEnabled = true;
                     b->OnEnable();
                 }
+                if (b->enabled) QueueStart(b);
             } else {
                 routines.StopOwnedBy(b);
                 if (b->notifiedEnabled) {
@@ -131,15 +143,14 @@ void Scene::OnNodeActivationChanged(const std::vector<Node*>& changed, bool nowA
 void Scene::RunStarts() {
     if (pendingStart.empty()) return;
     // The two lists trade buffers each frame, so a steady frame allocates nothing.
+    // One that is dark or disabled leaves the list; turning on queues it again.
     startBatch.swap(pendingStart);
     pendingStart.clear();
     for (size_t i = 0; i < startBatch.size(); ++i) {
         Behaviour* b = startBatch[i];
-        if (b == nullptr || b->started) continue;
-        if (!b->IsActiveAndEnabled()) {
-            pendingStart.push_back(b);
-            continue;
-        }
+        if (b == nullptr) continue;
+        b->queuedStart = false;
+        if (b->started || !b->IsActiveAndEnabled()) continue;
         b->started = true;
         b->Start();
     }
@@ -151,7 +162,7 @@ void Scene::Update(UpdateGroup group, float dt) {
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i];
-        if (b != nullptr && b->started && b->IsActiveAndEnabled()) b->Update(dt);
+        if (b != nullptr && b->started && b->enabled && Live(b->node)) b->Update(dt);
     }
 }
 
@@ -160,7 +171,7 @@ void Scene::LateUpdate(float dt) {
         const size_t count = list.size();
         for (size_t i = 0; i < count; ++i) {
             Behaviour* b = list[i];
-            if (b != nullptr && b->started && b->IsActiveAndEnabled()) b->LateUpdate(dt);
+            if (b != nullptr && b->started && b->enabled && Live(b->node)) b->LateUpdate(dt);
         }
     }
 }

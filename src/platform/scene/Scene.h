@@ -111,6 +111,8 @@ private:
     };
 
     void Register(Behaviour* behaviour);
+    // Puts a behaviour that has not started on the list RunStarts works through.
+    void QueueStart(Behaviour* behaviour);
     void OnNodeActivationChanged(const std::vector<Node*>& changed, bool nowActive);
     void Unregister(Node* node);
 
