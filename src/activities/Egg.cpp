@@ -11,4 +11,9 @@ void Egg::CheckEgg(LandControl* landControl, bool claim) {
     GetNode().SetActive(!claim);
 }
 
+void Egg::Claim() {
+    claimed = true;
+    GetNode().SetActive(false);
+}
+
 }  // namespace game

@@ -19,6 +19,10 @@ public:
 
     // Prepares the spot at map start.
     void CheckEgg(LandControl* landControl, bool claim);
+    // The HUD's claim button took it: out of the world for good.
+    void Claim();
+    // The notice shown instead of a claim button while the egg slot is full.
+    void ShowPopCanvas() {}
 };
 
 }  // namespace game

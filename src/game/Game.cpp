@@ -21,10 +21,12 @@
 #include "player/PlayerController.h"
 #include "tutorial/TutorialController.h"
 #include "activities/PopTreasure.h"
+#include "platform/ui/ScreenTransition.h"
 #include "ui/BoxUIInfoPet.h"
 #include "ui/PopTame.h"
 #include "ui/UIGamePlay.h"
 #include "ui/UILoadScene.h"
+#include "ui/UILoading.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRevive.h"
@@ -73,19 +75,19 @@ void Game::BuildGameScene() {
     fishingFollow.offset = {0.0f, 4.5f, -6.0f};
     camFishing->SetActive(false);
 
+    // --- the screen framework: play screen, loading screen, map fade, wipes ---
+    // The game opens on the loading screen; the play screen waits for its hand-over.
     platform::Node* canvas = scene.CreateNode("Canvas");
     auto& ui = canvas->AddComponent<UIManager>();
-    platform::Node* playScreen = scene.CreateNode("GamePlay", canvas);
-    ui.gamePlay = &playScreen->AddComponent<UIGamePlay>();
-    for (size_t i = 0; i < gm.squadPetUse.size(); ++i) {
-        auto& box = scene.CreateNode("BoxUIInfoPet " + std::to_string(i), playScreen)->AddComponent<BoxUIInfoPet>();
-        box.indexSquad = static_cast<int>(i);
-        ui.gamePlay->infoPets.push_back(&box);
-    }
-    platform::Node* fade = scene.CreateNode("LoadScene", canvas);
-    ui.loadScene = &fade->AddComponent<UILoadScene>();
-    ui.loadScene->imgDark = scene.CreateNode("imgDark", fade);
-    ui.loadScene->imgDark->SetActive(false);
+    ui.gamePlay = &UIGamePlay::Create(scene, canvas, static_cast<int>(gm.squadPetUse.size()));
+    ui.coinValue = &UIGamePlay::CreateCoinCounter(scene, canvas);
+    ui.loading = &UILoading::Create(scene, canvas);
+    ui.loadScene = &UILoadScene::Create(scene, canvas);
+    platform::Node* wipe = scene.CreateNode("Transition", canvas);
+    wipe->AddComponent<platform::ui::Canvas>().sortOrder = 100;
+    ui.transition = &wipe->AddComponent<platform::ui::ScreenTransition>();
+    wipe->SetActive(false);
+    ui.current = MenuUI::Loading;
     // A lost battle ends here; hidden until the defeat shows it.
     ui.revive = &UIRevive::Create(scene, canvas);
     auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
@@ -126,21 +128,6 @@ void Game::BuildGameScene() {
     };
 
     // --- battle: coins, taming, the tutorial's first battle ---
-    // The coin counter stands on a screen canvas of its own until the HUD's layout comes.
-    platform::Node* counterCanvas = scene.CreateNode("CoinCounter", canvas);
-    counterCanvas->AddComponent<platform::ui::Canvas>().sortOrder = 1;
-    platform::Node* coins = scene.CreateNode("coinValue", counterCanvas);
-    auto& coinRect = coins->AddComponent<platform::ui::RectTransform>();
-    coinRect.SetAnchors({1, 1}, {1, 1});
-    coinRect.pivot = {1, 1};
-    coinRect.sizeDelta = {260, 80};
-    coinRect.SetAnchoredPosition({-30, -40});
-    auto& coinText = coins->AddComponent<platform::ui::Text>("0");
-    coinText.fontSize = 48;
-    coinText.bold = true;
-    coinText.outlineWidth = 3;
-    ui.coinValue = &coins->AddComponent<CoinValue>();
-    ui.coinValue->txtValueCoin = &coinText;
     CoinValue* counter = ui.coinValue;
     gm.onCoinChanged = [counter](int balance) { counter->UpdateValue(balance); };
     gm.onPetCanEvolve = [](MySquad& slot) {
@@ -165,12 +152,14 @@ void Game::SetPaused(bool paused) {
     if (scene.GetClock().Paused() == paused) return;
     scene.GetClock().SetPaused(paused);
     if (GameManager::ins != nullptr) GameManager::ins->OnApplicationPause(paused);
+    if (UIManager::ins != nullptr) UIManager::ins->OnApplicationPause(paused);
     if (onPause) onPause(paused);
 }
 
 void Game::Quit() {
     if (quit) return;
     quit = true;
+    if (UIManager::ins != nullptr) UIManager::ins->OnApplicationQuit();
     if (onQuit) onQuit();
 }
 
