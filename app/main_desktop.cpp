@@ -6,6 +6,7 @@
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/sdl/DesktopApp.h"
+#include "platform/sdl/SdlUrlOpener.h"
 
 #include <SDL.h>
 
@@ -51,6 +52,9 @@ std::string DefaultDataDir() {
 
 int main(int argc, char** argv) {
     game::GameOptions options;
+    // A person is at the window: ads are our sponsored overlay, played by them.
+    options.adPolicy = platform::services::AdPolicy::Overlay;
+    options.urlOpener = std::make_shared<platform::sdl::SdlUrlOpener>();
     platform::sdl::DesktopSettings settings;
     bool verbose = false, framesGiven = false;
 

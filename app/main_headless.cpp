@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Node.h"
+#include "platform/services/AdPolicy.h"
 #include "platform/ui/WidgetPress.h"
 #include "player/PlayerController.h"
 #include "ui/UIManager.h"
@@ -47,6 +48,9 @@ constexpr const char* Usage =
     "                     the run with exit code 1.\n"
     "                     The steps start once the loading screen has handed over\n"
     "                     and the hero stands on the map.\n"
+    "  --ads POLICY       what every ad does: \"reward\" (plays to its end and\n"
+    "                     rewards), \"none\" (never available) or \"close-early\"\n"
+    "                     (closed before its end, no reward); default none\n"
     "  --report FILE|-    on exit, write a JSON summary (map, hero, game state, pets,\n"
     "                     open lands, coins) to FILE, or to standard output for -\n"
     "  --verbose          log information lines too\n"
@@ -289,6 +293,11 @@ int main(int argc, char** argv) {
             if (!v || v->empty()) return line.Fail("--script needs a file");
             std::string error;
             if (!ParseScript(std::string(*v), steps, error)) return line.Fail(error);
+        } else if (arg == "--ads") {
+            auto v = line.Value();
+            auto policy = v ? platform::services::ParseAdPolicy(*v) : std::nullopt;
+            if (!policy) return line.Fail("--ads needs reward, none or close-early");
+            options.adPolicy = *policy;
         } else if (arg == "--report") {
             auto v = line.Value();
             if (!v || v->empty()) return line.Fail("--report needs a file, or - for standard output");

@@ -1,5 +1,6 @@
 #include "battle/EffectTemplates.h"
 
+#include "activities/TreasureBox.h"
 #include "battle/EffectPlayer.h"
 #include "battle/TamePointer.h"
 #include "core/CoinFly.h"
@@ -143,6 +144,7 @@ void EffectTemplates::Fill(GameController& gc) {
     gc.coinPrefab = CoinFly::CreatePrefab();
     gc.pointCointPrefab = PointCoint::CreatePrefab();
     gc.pointerTamePrefab = TamePointer::CreatePrefab();
+    gc.treasureBoxPrefab = TreasureBox::CreatePrefab();
     gc.infoMonsterUI = InfoMonsterUI::CreatePrefab();
 }
 

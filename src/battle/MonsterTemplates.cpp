@@ -13,6 +13,7 @@
 #include "platform/render/Model.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "ui/Monster3DView.h"
 
 #include <fmt/format.h>
 
@@ -186,6 +187,7 @@ platform::Template MonsterTemplates::Build(Kind kind, MonsterData& species, bool
                                           Node* root = scene.CreateNode("Tame " + data->GetName(evolve), parent);
                                           Node* modelNode = scene.CreateNode(ModelNode, root);
                                           modelNode->AddComponent<platform::Model>().parts = data->GetLook(evolve);
+                                          root->AddComponent<Monster3DView>();
                                           return root;
                                       });
         case Kind::Bullet: {

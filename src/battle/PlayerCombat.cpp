@@ -7,6 +7,7 @@
 #include "battle/Pet.h"
 #include "core/ExtenScript.h"
 #include "core/GameController.h"
+#include "core/GameManager.h"
 #include "core/PoolManager.h"
 #include "data/DataMyCollection.h"
 #include "data/MonsterData.h"
@@ -15,6 +16,8 @@
 #include "platform/pool/Pool.h"
 #include "platform/scene/Node.h"
 #include "player/PlayerController.h"
+#include "services/AdjustManager.h"
+#include "services/FirebaseManager.h"
 #include "ui/BoxUIInfoPet.h"
 #include "ui/HealthBar.h"
 #include "ui/InfoMonsterUI.h"
@@ -155,6 +158,9 @@ platform::Routine PlayerCombat::IeShowUIRevive() {
     co_await platform::Wait(ReviveDelay);
     if (AudioManager::instance != nullptr) AudioManager::instance->PlayOther(NameSound::Lose);
     if (UIManager::ins != nullptr) UIManager::ins->ShowUI(MenuUI::Revive);
+    int map = GameManager::ins != nullptr ? GameManager::ins->mapChoice : 0;
+    AdjustManager::LevelFailed(map);
+    FirebaseManager::LogEvent("level_failed", map);
 }
 
 // --- healing -----------------------------------------------------------------------------------------

@@ -1,6 +1,9 @@
 #include "core/GameController.h"
 
 #include "activities/PopTreasure.h"
+#include "activities/TreasureBox.h"
+#include "audio/AudioManager.h"
+#include "audio/NameSound.h"
 #include "battle/EffectTemplates.h"
 #include "battle/EnemyMonster.h"
 #include "battle/TamePointer.h"
@@ -23,6 +26,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
 #include "player/PlayerController.h"
+#include "services/AdjustManager.h"
+#include "services/FirebaseManager.h"
 #include "tutorial/TutorialController.h"
 #include "ui/BoxUIInfoPet.h"
 #include "ui/UIGamePlay.h"
@@ -129,6 +134,8 @@ platform::Routine GameController::IeStartGame(MapController* previous) {
     OnPositionPlayerStartGame();
     if (UIManager::ins != nullptr) UIManager::ins->StartGame();
     if (TutorialController::ins != nullptr) TutorialController::ins->SecondLoad();
+    FirebaseManager::LogEvent("level_start", GameManager::ins->mapChoice);
+    AdjustManager::LevelStart(GameManager::ins->mapChoice);
     loadingMap = false;
 }
 
@@ -375,11 +382,19 @@ void GameController::SpawnPointerTame(EnemyMonster* enemyMonster) {
     if (auto* pointer = node != nullptr ? node->GetComponent<TamePointer>() : nullptr) pointer->OnSpawn(enemyMonster);
 }
 
-void GameController::SpawnTreasureBox(Vector3 /*posSpawn*/, BattleArea* battleArea, int coin) {
-    platform::Log::Info("co{}", coin);
-    // No box comes out yet, so nothing would ever open it: the area must not wait
-    // for one before its beaten monsters can be tamed.
-    if (battleArea != nullptr) battleArea->hasTreasuaBox = false;
+void GameController::SpawnTreasureBox(Vector3 posSpawn, BattleArea* battleArea, int coin) {
+    if (AudioManager::instance != nullptr) AudioManager::instance->PlayOther(NameSound::CoinExplo);
+    platform::Node* node = Pools() != nullptr && Pools()->effect != nullptr ? Pools()->effect->Spawn(treasureBoxPrefab, posSpawn)
+                                                                            : nullptr;
+    auto* box = node != nullptr ? node->GetComponent<TreasureBox>() : nullptr;
+    if (box == nullptr) {
+        // Nothing would ever open it: the area must not wait for it before its
+        // beaten monsters can be tamed.
+        if (battleArea != nullptr) battleArea->hasTreasuaBox = false;
+        return;
+    }
+    box->OnSpawn(player, battleArea, coin);
+    box->Fall(posSpawn);
 }
 
 // --- the game tick and the coin-rate bonus ----------------------------------------------

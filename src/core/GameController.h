@@ -7,6 +7,7 @@
 #include "platform/pool/Template.h"
 #include "platform/scene/AsyncOperation.h"
 #include "platform/scene/Behaviour.h"
+#include "ui/TypeView3D.h"
 
 #include <functional>
 #include <map>
@@ -23,6 +24,7 @@ namespace game {
 class BattleArea;
 class EnemyMonster;
 class MapController;
+class MonsterData;
 class Pet;
 class PlayerController;
 class PointCoint;
@@ -105,6 +107,17 @@ public:
     // The box a clear drops, worth the coins the group dropped.
     void SpawnTreasureBox(platform::Vector3 posSpawn, BattleArea* battleArea, int coin);
 
+    // --- the 3D preview of the popups ---
+    // The stage the popups' model views draw: a node far below the world, out of
+    // the map camera's reach, that holds the one preview model on show.
+    platform::Node* View3DStage();
+    // The species' preview model of that form alone on the stage (every other
+    // preview model goes back to its pool, the treasure box is hidden).
+    platform::Node* SpawnMonster3DView(MonsterData& monster, TypeView3D typeView3D, bool evolve);
+    // The treasure box on the stage, turning; or off it.
+    void TreasureViewActive(bool value);
+    platform::Node* treasuaBoxView = nullptr;
+
     // --- coin flow ---
     // A gate's coin marker, lying flat at posSpawn.
     platform::Node* SpawnPointCoint(platform::Vector3 posSpawn);
@@ -150,6 +163,7 @@ private:
     float _rateCoinUp = 1.0f;
     float _startTimeUpCoin = 0.0f;
     bool loadingMap = false;
+    platform::Node* view3DStage = nullptr;
     std::shared_ptr<platform::AsyncOperation> mapLoad;
     GameEvent<>::Subscription treasureCoinSubscription;
     GameEvent<float>::Subscription coinTickSubscription;

@@ -23,14 +23,21 @@
 #include "activities/PopTreasure.h"
 #include "platform/ui/ScreenTransition.h"
 #include "ui/BoxUIInfoPet.h"
+#include "ui/UIChoiceMap.h"
 #include "ui/PopTame.h"
 #include "ui/UIGamePlay.h"
+#include "ui/MyCollection.h"
+#include "ui/UIInventory.h"
 #include "ui/UILoadScene.h"
 #include "ui/UILoading.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRevive.h"
 #include "ui/VirtualJoystick.h"
+#include "services/AdjustManager.h"
+#include "services/AdmobManager.h"
+#include "services/FirebaseManager.h"
+#include "services/ManagerAds.h"
 #include "world/MapSceneFactories.h"
 
 namespace game {
@@ -38,6 +45,10 @@ namespace game {
 Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), scene(options.seed) {
     platform::Files::SetDataFolder(options.dataDir);
     platform::Prefs::Open(platform::Files::DataFolder() + "/prefs.json");
+    services = std::make_unique<platform::services::LocalServices>(platform::Files::DataFolder(), options.adPolicy,
+                                                                   options.urlOpener);
+    services->Register(scene);
+    services->ads.onFullScreen = [this](bool) { ApplyPause(); };
     scene.SetFacility(&input);
     scene.SetFacility(&audio);
     scene.SetFacility(&physics);
@@ -90,8 +101,16 @@ void Game::BuildGameScene() {
     ui.current = MenuUI::Loading;
     // A lost battle ends here; hidden until the defeat shows it.
     ui.revive = &UIRevive::Create(scene, canvas);
+    // --- map choice: the screen a teleport gate opens, one panel per world map ---
+    ui.choiceMap = &UIChoiceMap::Create(scene, canvas, options.contentDir + "/scenes");
+    ui.choiceMap->Init();
+    // --- the collection: inventory (squad and collection) ---
+    ui.inventory = &UIInventory::Create(scene, canvas);
+    UIInventory* inventory = ui.inventory;
+    gm.onUnlockNewMonster = [inventory](GroupMap group, int idMonster) {
+        if (inventory->myCollection != nullptr) inventory->myCollection->UnlockNewMonster(group, idMonster);
+    };
     auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
-    popups.treasure = &scene.CreateNode("PopTreasure", &popups.GetNode())->AddComponent<PopTreasure>();
     // The on-screen stick lives on the interface's canvas, so switching its object
     // off with the game state also takes it off the screen and lets go of a drag.
     platform::Node* controls = scene.CreateNode("Controls", canvas);
@@ -136,7 +155,10 @@ void Game::BuildGameScene() {
     };
     PlayerCombat* combat = hero.playerCombat;
     gm.onPetsChanged = [combat] { combat->UpdatePet(); };
-    PopTame* tame = &scene.CreateNode("PopTame", &popups.GetNode())->AddComponent<PopTame>();
+    // --- the loop of play: the taming and treasure popups, the tutorial's gate and collection steps ---
+    popups.tame = &PopTame::Create(scene, &popups.GetNode());
+    popups.treasure = &PopTreasure::Create(scene, &popups.GetNode());
+    PopTame* tame = popups.tame;
     gm.onShowTame = [tame](MonsterData& species, bool hasStarFall) { tame->ShowTame(species, hasStarFall); };
     const nlohmann::json& tutorialSettings = gm.config.Section("tutorial");
     tutorial.skipTutorial = tutorialSettings.value("skipTutorial", false);
@@ -144,16 +166,45 @@ void Game::BuildGameScene() {
         tutorial.battle.keySave = tutorialSettings["keySave"].value("T_Battle", "");
     }
     tutorial.battle.Load();
+    if (tutorialSettings.contains("keySave") && tutorialSettings["keySave"].is_object()) {
+        const nlohmann::json& keys = tutorialSettings["keySave"];
+        tutorial.unlockNew.keySave = keys.value("T_UnlockNew", "");
+        tutorial.healling.keySave = keys.value("T_Healling", "");
+        tutorial.inventory.keySave = keys.value("T_Inventory", "");
+    }
+    tutorial.inventory.keySavePet = tutorialSettings.value("keySavePet", tutorial.inventory.keySavePet);
+    tutorial.unlockNew.Load();
+    tutorial.healling.Load();
+    tutorial.LoadInventory();
+
+    // --- outside services: ads, app-open ads, remote configuration and analytics, attribution ---
+    auto& ads = scene.CreateNode("ManagerAds", managers)->AddComponent<ManagerAds>();
+    ads.ReadSettings(gm.config.Section("ads"));
+    scene.CreateNode("AdmobManager", managers)->AddComponent<AdmobManager>().ReadSettings(gm.config.Section("ads"));
+    scene.CreateNode("FirebaseManager", managers)->AddComponent<FirebaseManager>().ReadSettings(gm.config.Section("remoteConfig"));
+    scene.CreateNode("AdjustManager", managers)->AddComponent<AdjustManager>().ReadSettings(gm.config.Section("attribution"));
+    gm.showAppOpen = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowAppOpen(); };
 }
 
 Game::~Game() { Quit(); }
 
 void Game::SetPaused(bool paused) {
+    appPaused = paused;
+    ApplyPause();
+}
+
+// A full-screen ad takes the app away as a phone's would: the same pause hooks
+// run, and the app-open ads hear of the trip to the background and back.
+void Game::ApplyPause() {
+    bool paused = appPaused || services->ads.FullScreenShowing();
     if (scene.GetClock().Paused() == paused) return;
     scene.GetClock().SetPaused(paused);
     if (GameManager::ins != nullptr) GameManager::ins->OnApplicationPause(paused);
     if (UIManager::ins != nullptr) UIManager::ins->OnApplicationPause(paused);
+    if (ManagerAds::ins != nullptr) ManagerAds::ins->OnApplicationPause(paused);
     if (onPause) onPause(paused);
+    services->ads.ApplicationState(paused ? platform::services::AppState::Background
+                                          : platform::services::AppState::Foreground);
 }
 
 void Game::Quit() {
@@ -182,6 +233,8 @@ void Game::Frame(float dt) {
     scene.Update(platform::UpdateGroup::World, step);
     // Screens and HUD read this frame's numbers.
     scene.Update(platform::UpdateGroup::UI, step);
+    // The ad network answers on real time: its ads run while the game stands still.
+    services->Tick(dt);
     // Ads and analytics last: they only react.
     scene.Update(platform::UpdateGroup::Services, step);
 

@@ -6,6 +6,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/services/AdPolicy.h"
+#include "platform/services/LocalServices.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +23,10 @@ struct GameOptions {
     // False: only the facilities and the frame, no managers, hero or map (for tests
     // of the engine facilities inside the real frame).
     bool buildGameScene = true;
+    // How the local ad network answers (the window plays the sponsored overlay).
+    platform::services::AdPolicy adPolicy = platform::services::AdPolicy::None;
+    // Opens the privacy page and other addresses; null: they are only logged.
+    std::shared_ptr<platform::services::UrlOpener> urlOpener;
 };
 
 // The composition root: builds every facility and manager and owns the frame.
@@ -47,6 +53,7 @@ public:
     platform::Physics& GetPhysics() { return physics; }
     platform::NavWorld& GetNav() { return nav; }
     platform::SceneLoader& GetSceneLoader() { return loader; }
+    platform::services::LocalServices& GetServices() { return *services; }
     const GameOptions& Options() const { return options; }
 
     // Hooks the managers subscribe to.
@@ -57,16 +64,21 @@ private:
     // The game scene: the managers, the hero, the cameras and the interface, wired
     // to each other. The map scenes are loaded beside it by the game controller.
     void BuildGameScene();
+    // The clock stands still while the app is away or a full-screen ad covers it.
+    void ApplyPause();
 
     GameOptions options;
     // Declared before the scene so they outlive it: its nodes unregister from them.
     platform::Physics physics;
     platform::NavWorld nav;
+    // The outside services: their callbacks hold the managers, which go with the scene.
+    std::unique_ptr<platform::services::LocalServices> services;
     platform::Scene scene;
     platform::SceneLoader loader{scene};
     platform::Input input;
     platform::Audio audio;
     bool quit = false;
+    bool appPaused = false;
 };
 
 }  // namespace game

@@ -89,6 +89,9 @@ void PlayerController::TamePet(EnemyMonster* enemyMonster) {
     SetBicycleModels(false);
     if (GameController::ins != nullptr) GameController::ins->SetGameState(GameState::UIShow);
     auto complete = [this, enemyMonster] {
+        if (GameController::ins != nullptr && enemyMonster->dataMonster != nullptr) {
+            GameController::ins->SpawnMonster3DView(*enemyMonster->dataMonster, TypeView3D::Tame, false);
+        }
         if (GameManager::ins != nullptr) GameManager::ins->TamedComplete(*enemyMonster);
         if (PoolManager* pools = PoolManager::ins) {
             if (enemyMonster->tamePointer != nullptr && pools->poolPointCoin != nullptr) {

@@ -4,21 +4,208 @@
 #include "core/GameManager.h"
 #include "data/MonsterData.h"
 #include "data/MySquad.h"
+#include "platform/log/Log.h"
+#include "platform/math/Random.h"
+#include "platform/render/Color.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ModelView.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "player/PlayerController.h"
+#include "services/ManagerAds.h"
+#include "tutorial/TutorialController.h"
 #include "ui/PopupManager.h"
+#include "ui/UIManager.h"
+
+#include <string>
 
 namespace game {
 
-void PopTame::ShowTame(MonsterData& monsterData, bool /*hasStarFall*/) {
+namespace {
+
+using platform::Color;
+using platform::Node;
+using platform::Vector2;
+namespace ui = platform::ui;
+
+// Over the HUD, the joystick, the coin counter and the revive screen.
+constexpr int SortOrder = 3;
+// The row of choices under the name: the designer's -191 below the panel's
+// middle, the panel itself standing a little lower on the screen.
+constexpr float ButtonsY = -191.0f - 140.0f;
+constexpr float StarCount = 14;
+
+ui::RectTransform& Place(Node* node, Vector2 size, Vector2 at) {
+    auto& r = node->AddComponent<ui::RectTransform>();
+    r.sizeDelta = size;
+    r.SetAnchoredPosition(at);
+    return r;
+}
+
+ui::Text& Label(platform::Scene& scene, Node* parent, const char* name, std::string text, float fontSize,
+                Vector2 size, Vector2 at) {
+    Node* node = scene.CreateNode(name, parent);
+    Place(node, size, at);
+    auto& label = node->AddComponent<ui::Text>(std::move(text));
+    label.fontSize = fontSize;
+    return label;
+}
+
+ui::Button& ChoiceButton(platform::Scene& scene, Node* parent, const char* name, const char* text, Color color,
+                         Vector2 size, Vector2 at) {
+    Node* node = scene.CreateNode(name, parent);
+    Place(node, size, at);
+    auto& image = node->AddComponent<ui::Image>();
+    image.color = color;
+    image.cornerRadius = 36;
+    image.outlineWidth = 4;
+    image.outlineColor = Color::Rgb(0x000000, 0.35f);
+    auto& label = Label(scene, node, "Label", text, 40, {size.x - 20, size.y - 10}, {0, 0});
+    label.bold = true;
+    label.outlineWidth = 2;
+    return node->AddComponent<ui::Button>();
+}
+
+void SetState(GameState state) {
+    if (GameController::ins != nullptr) GameController::ins->SetGameState(state);
+}
+
+}  // namespace
+
+PopTame& PopTame::Create(platform::Scene& scene, Node* parent) {
+    Node* root = scene.CreateNode("PopTame", parent);
+    root->AddComponent<ui::Canvas>().sortOrder = SortOrder;
+    auto& popup = root->AddComponent<PopTame>();
+    PopTame* self = &popup;
+
+    Node* backdrop = scene.CreateNode("Backdrop", root);
+    backdrop->AddComponent<ui::RectTransform>().Stretch();
+    backdrop->AddComponent<ui::Image>().color = Color::Rgb(0x000000, 0.6f);
+
+    Node* panel = scene.CreateNode("Panel", root);
+    Place(panel, {900, 1180}, {0, 60});
+    auto& panelImage = panel->AddComponent<ui::Image>();
+    panelImage.color = Color::Rgb(0x232838);
+    panelImage.cornerRadius = 56;
+    panelImage.outlineWidth = 6;
+    panelImage.outlineColor = Color::Rgb(0xffc629);
+
+    auto& title = Label(scene, panel, "Title", "A new monster!", 70, {820, 120}, {0, 500});
+    title.bold = true;
+    title.color = Color::Rgb(0xffe066);
+    title.outlineWidth = 3;
+
+    // The frame the model stands in; the model itself is drawn from the preview stage.
+    popup.imgPet = scene.CreateNode("imgPet", panel);
+    Place(popup.imgPet, {560, 560}, {0, 170});
+    auto& frame = popup.imgPet->AddComponent<ui::Image>();
+    frame.color = Color::Rgb(0x3b4a6b);
+    frame.cornerRadius = 280;
+    Node* model = scene.CreateNode("Model", popup.imgPet);
+    model->AddComponent<ui::RectTransform>().Stretch(30, 30, 30, 30);
+    popup.modelPet = &model->AddComponent<ui::ModelView>();
+    popup.modelPet->rotation = {10, 0, 0};
+    if (GameController::ins != nullptr) popup.modelPet->source = platform::NodeRef(GameController::ins->View3DStage());
+
+    popup.txtName = &Label(scene, panel, "txtName", "", 64, {820, 100}, {0, -150});
+    popup.txtName->bold = true;
+    popup.txtName->outlineWidth = 3;
+
+    // The buttons hang from the popup's root, so a script presses "PopTame/BtnClose".
+    Node* row = root;
+    auto& add = ChoiceButton(scene, row, "BtnAddTeam", "Add to team", Color::Rgb(0x2e9e5b), {290, 140}, {-155, ButtonsY});
+    add.onClick = [self] { self->AddToTeam(); };
+    popup.rectAddTeam = add.GetNode().GetComponent<ui::RectTransform>();
+    auto& send = ChoiceButton(scene, row, "BtnCollection", "To collection", Color::Rgb(0x3d7bd9), {290, 140},
+                              {155, ButtonsY});
+    send.onClick = [self] { self->SendToCollection(); };
+    popup.rectSendCollection = send.GetNode().GetComponent<ui::RectTransform>();
+    auto& close = ChoiceButton(scene, row, "BtnClose", "Great!", Color::Rgb(0x2e9e5b), {290, 140}, {0, ButtonsY});
+    close.onClick = [self] { self->Hide(); };
+    popup.btnHideFirst = close.GetNode().GetComponent<ui::RectTransform>();
+    auto& evolve = ChoiceButton(scene, row, "BtnEvolve", "Evolve now (video)", Color::Rgb(0x9b4dd9), {600, 120},
+                                {0, -200});
+    evolve.onClick = [self] { self->Evolve(); };
+    popup.btnEvolve = evolve.GetNode().GetComponent<ui::RectTransform>();
+
+    // Stars drifting down over the whole popup; only a hatched egg shows them.
+    popup.starFall = scene.CreateNode("starFall", root);
+    popup.starFall->AddComponent<ui::RectTransform>().Stretch();
+    for (int i = 0; i < static_cast<int>(StarCount); ++i) {
+        Node* star = scene.CreateNode("star", popup.starFall);
+        auto& rect = star->AddComponent<ui::RectTransform>();
+        rect.sizeDelta = {26, 26};
+        rect.SetAnchors({0, 1}, {0, 1});
+        auto& image = star->AddComponent<ui::Image>();
+        image.color = Color::Rgb(0xfff3a0);
+        image.cornerRadius = 13;
+        popup.stars.push_back(star);
+    }
+    popup.starFall->SetActive(false);
+
+    root->SetActive(false);
+    return popup;
+}
+
+void PopTame::ActiveShow(bool value) {
+    ControlUI::ActiveShow(value);
+    if (!value && starFall != nullptr) starFall->SetActive(false);
+}
+
+void PopTame::ShowTame(MonsterData& monsterData, bool hasStarFall) {
     monsterTame = &monsterData;
-    shown = true;
-    if (PopupManager::ins != nullptr) PopupManager::ins->ShowPopup(MenuPopup::Tame);
-    if (HasSlotEmpty()) FirstAddToTeam();
-    // The hero's taming finishes after the popup has opened, so it closes a frame later.
-    StartRoutine([](PopTame* popup) -> platform::Routine {
-        co_await platform::NextFrame();
-        popup->Hide();
-    }(this));
+    if (txtName != nullptr) txtName->text = monsterData.GetName(false);
+    if (PopupManager::ins != nullptr) {
+        ShowPopup();
+    } else {
+        ActiveShow(true);
+    }
+    if (starFall != nullptr) {
+        starFall->SetActive(hasStarFall);
+        // Each star starts somewhere over the top edge, at its own pace.
+        platform::Random& random = GetRandom();
+        for (Node* star : stars) {
+            auto* rect = star->GetComponent<ui::RectTransform>();
+            rect->SetAnchoredPosition({random.Range(40.0f, 1040.0f), random.Range(0.0f, 900.0f)});
+        }
+    }
+    if (imgPet != nullptr) {
+        imgPet->SetLocalScale({0, 0, 0});
+        platform::Tween& pop = GetScene().GetTweens().Sequence();
+        pop.Append(platform::MakeScale(imgPet, {1.2f, 1.2f, 1.2f}, 0.2f));
+        pop.Append(platform::MakeScale(imgPet, {1, 1, 1}, 0.4f));
+    }
+
+    TutorialController* tutorial = TutorialController::ins;
+    const bool first = tutorial != nullptr && tutorial->firstSendToCollection;
+    auto show = [](ui::RectTransform* rect, bool on, float x) {
+        if (rect == nullptr) return;
+        rect->GetNode().SetActive(on);
+        if (on) rect->SetAnchoredPosition({x, ButtonsY});
+    };
+    if (first) {
+        if (btnEvolve != nullptr) btnEvolve->GetNode().SetActive(false);
+        show(rectAddTeam, false, 0);
+        if (HasSlotEmpty()) {
+            show(btnHideFirst, true, 0);
+            show(rectSendCollection, false, 0);
+            FirstAddToTeam();
+        } else {
+            show(btnHideFirst, false, 0);
+            show(rectSendCollection, true, 0);
+            tutorial->inventory.SetPet(monsterData.idMonster);
+        }
+        return;
+    }
+    if (btnEvolve != nullptr) btnEvolve->GetNode().SetActive(true);
+    show(btnHideFirst, false, 0);
+    show(rectAddTeam, true, -155);
+    show(rectSendCollection, true, 155);
 }
 
 bool PopTame::HasSlotEmpty() const {
@@ -29,24 +216,92 @@ bool PopTame::HasSlotEmpty() const {
     return false;
 }
 
-void PopTame::FirstAddToTeam() {
+bool PopTame::PutInFreeSlot() {
     GameManager* gm = GameManager::ins;
-    if (gm == nullptr || monsterTame == nullptr) return;
+    if (gm == nullptr || monsterTame == nullptr) return false;
     for (MySquad& slot : gm->squadPetUse) {
         if (!slot.unlock || slot.idPet != -1) continue;
         gm->ReplaceSquad(slot.indexSlot, monsterTame->idMonster);
         if (GameController::ins != nullptr) GameController::ins->SpawnPetReplace(slot);
+        return true;
+    }
+    return false;
+}
+
+void PopTame::OpenInventoryOn(MonsterData* species) {
+    // The inventory picks the squad member to replace; until it can be told which
+    // monster comes in, it opens on the collection as it stands.
+    if (species != nullptr) platform::Log::Info("PopTame: {} waits for a squad place", species->GetName(false));
+    if (UIManager::ins != nullptr) UIManager::ins->ShowUI(MenuUI::Inventory);
+}
+
+void PopTame::AddToTeam() {
+    if (PutInFreeSlot()) {
+        Hide();
         return;
     }
+    MonsterData* species = monsterTame;
+    Hide();
+    OpenInventoryOn(species);
+}
+
+void PopTame::FirstAddToTeam() {
+    if (PutInFreeSlot()) return;
+    MonsterData* species = monsterTame;
+    Hide();
+    OpenInventoryOn(species);
+}
+
+void PopTame::SendToCollection() {
+    Hide();
+    if (TutorialController::ins != nullptr) TutorialController::ins->StartInventory();
+}
+
+void PopTame::Evolve() {
+    PopTame* self = this;
+    ManagerAds::Rewarded([self](bool rewarded) {
+        if (!rewarded) return;
+        if (PopupManager::ins != nullptr) {
+            PopupManager::ins->HideAll();
+        } else {
+            self->ActiveShow(false);
+        }
+        // The evolution screen takes the hero over from here and gives him back.
+        if (UIManager::ins != nullptr) UIManager::ins->ShowUI(MenuUI::Evolve);
+    });
 }
 
 void PopTame::Hide() {
-    shown = false;
-    if (PopupManager::ins != nullptr) PopupManager::ins->HideAll();
+    if (PopupManager::ins != nullptr) {
+        PopupManager::ins->HideAll();
+    } else {
+        ActiveShow(false);
+    }
     GameController* gc = GameController::ins;
     if (gc == nullptr) return;
     if (gc->player != nullptr) gc->player->SetStatus(PlayerStatus::FreeTime);
-    gc->SetGameState(GameState::None);
+    SetState(GameState::None);
+}
+
+void PopTame::ShowInventoryTutorial() {
+    GameManager* gm = GameManager::ins;
+    TutorialController* tutorial = TutorialController::ins;
+    if (gm != nullptr && tutorial != nullptr) {
+        const int id = tutorial->inventory.LoadPet();
+        if (id >= 0 && static_cast<size_t>(id) < gm->monsterDatas.size()) monsterTame = &gm->monsterDatas[static_cast<size_t>(id)];
+    }
+    OpenInventoryOn(monsterTame);
+}
+
+void PopTame::Update(float dt) {
+    if (starFall == nullptr || !starFall->ActiveSelf()) return;
+    for (Node* star : stars) {
+        auto* rect = star->GetComponent<ui::RectTransform>();
+        Vector2 at = rect->AnchoredPosition();
+        at.y -= 260.0f * dt;
+        if (at.y < -1960.0f) at.y = 20.0f;
+        rect->SetAnchoredPosition(at);
+    }
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "ui/UIChoiceMap.h"
 #include "ui/UIEvolve.h"
 #include "ui/UIGamePlay.h"
+#include "ui/MyCollection.h"
 #include "ui/UIInventory.h"
 #include "ui/UILoadScene.h"
 #include "ui/UILoading.h"
@@ -46,9 +47,10 @@ void UIManager::StartGame() {
         gc->gameOnState = [hud] { hud->ButtonOnPlayerBusy(); };
         gc->gameExitState = [hud] { hud->ButtonOnPlayerFreeTime(); };
     }
+    // The collection's boxes need the loaded collection, so they are made here.
+    if (inventory != nullptr && inventory->myCollection != nullptr) inventory->myCollection->Init();
     if (coinValue != nullptr && GameManager::ins != nullptr) coinValue->UpdateValue(GameManager::ins->Coin());
-    // The collection boxes and the map-choice screen are built by their own
-    // screens' start of play once those screens exist.
+    // The map-choice screen builds its panels when it is made (see Game.cpp).
     if (loadScene != nullptr) loadScene->ActiveShow(false);
     if (gamePlay != nullptr && gamePlay->eggTimer != nullptr) gamePlay->eggTimer->OnStart();
 }

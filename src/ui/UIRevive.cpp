@@ -86,17 +86,16 @@ UIRevive& UIRevive::Create(platform::Scene& scene, Node* parent) {
           {780, 150}, 260)
         .color = Color::Rgb(0xc9cede);
 
-    // Grey and untappable until an ad service can play the video.
-    screen.btnRevive = &ChoiceButton(scene, panel, "BtnRevive", Color::Rgb(0x5b6070), 450);
-    screen.btnRevive->interactable = false;
+    screen.btnRevive = &ChoiceButton(scene, panel, "BtnRevive", Color::Rgb(0xf4a261), 450);
+    UIRevive* self = &screen;
+    screen.btnRevive->onClick = [self] { self->Revive(); };
     Node* video = &screen.btnRevive->GetNode();
-    auto& reviveLabel = Label(scene, video, "Label", "Revive", 60, {700, 90}, 30);
+    auto& reviveLabel = Label(scene, video, "Label", "Revive here", 60, {700, 90}, 30);
     reviveLabel.bold = true;
-    reviveLabel.color = Color::Rgb(0xb4b8c4);
-    Label(scene, video, "Note", "video not available", 34, {700, 60}, 120).color = Color::Rgb(0x9ca1ae);
+    reviveLabel.outlineWidth = 2;
+    Label(scene, video, "Note", "\u25B6 watch a video", 38, {700, 60}, 120).color = Color::Rgb(0x3d2a12);
 
     screen.btnHealingPoint = &ChoiceButton(scene, panel, "BtnHealingPoint", Color::Rgb(0x2e9e5b), 710);
-    UIRevive* self = &screen;
     screen.btnHealingPoint->onClick = [self] { self->ReviveOnHealingPoint(); };
     auto& backLabel = Label(scene, &screen.btnHealingPoint->GetNode(), "Label", "Back to the healing point", 52,
                             {700, 200}, 0);
@@ -107,9 +106,23 @@ UIRevive& UIRevive::Create(platform::Scene& scene, Node* parent) {
     return screen;
 }
 
+void UIRevive::ActiveShow(bool value) {
+    ControlUI::ActiveShow(value);
+    if (value) ads.Interstitial({});
+}
+
+void UIRevive::Revive() {
+    ads.Rewarded([](bool earned) {
+        if (!earned) return;
+        if (UIManager::ins != nullptr) UIManager::ins->ShowUI(MenuUI::GamePlay);
+        if (GameController::ins != nullptr) GameController::ins->Revive();
+    });
+}
+
 void UIRevive::ReviveOnHealingPoint() {
     if (UIManager::ins != nullptr) UIManager::ins->ShowUI(MenuUI::GamePlay);
     if (GameController::ins != nullptr) GameController::ins->ReviveOnHealingPoint();
+    ads.Interstitial({});
 }
 
 }  // namespace game

@@ -73,7 +73,7 @@ protected:
         platform::Node* canvas = scene.CreateNode("Canvas");
         ui = &canvas->AddComponent<game::UIManager>();
         ui->gamePlay = &scene.CreateNode("GamePlay", canvas)->AddComponent<game::UIGamePlay>();
-        game::PopTame* tame = &scene.CreateNode("PopTame", canvas)->AddComponent<game::PopTame>();
+        game::PopTame* tame = &game::PopTame::Create(scene, canvas);
         gm->onShowTame = [tame](game::MonsterData& species, bool stars) { tame->ShowTame(species, stars); };
 
         mapNode = scene.CreateNode("World 2");

@@ -3,6 +3,7 @@
 #include "BattleFixture.h"
 
 #include "battle/TamePointer.h"
+#include "platform/ui/WidgetPress.h"
 #include "ui/PopTame.h"
 
 namespace battletest {
@@ -68,10 +69,12 @@ TEST_F(TamingWait, TheHeroTamesFromCloserThanThreeUnitsOnceTheAreaIsClear) {
     EXPECT_TRUE(Record(1).unlock);
     EXPECT_FALSE(game::PoolManager::ins->poolMonsterEnemy->IsSpawned(&a->GetNode()));
     EXPECT_EQ(game::PoolManager::ins->poolPointCoin->SpawnedCount(), 0);
-    // The first taming puts it into the free slot, and the popup gives the hero back.
+    // The first taming puts it into the free slot; closing the popup gives the hero back.
     EXPECT_EQ(gm->squadPetUse[1].idPet, 1);
     EXPECT_NE(gm->squadPetUse[1].monster, nullptr);
-    EXPECT_FALSE(game->GetScene().FindObjectOfType<game::PopTame>()->shown);
+    EXPECT_EQ(hero->playerStatus, game::PlayerStatus::UIShow);
+    ASSERT_EQ(platform::ui::PressWidget(game->GetScene(), "PopTame/BtnClose"), platform::ui::PressResult::Pressed);
+    EXPECT_FALSE(game->GetScene().FindObjectOfType<game::PopTame>(true)->Showing());
     EXPECT_EQ(hero->playerStatus, game::PlayerStatus::FreeTime);
     EXPECT_EQ(gc->gameState, game::GameState::None);
 }

@@ -16,6 +16,7 @@
 #include "data/SaveInfoPlayer.h"
 #include "data/SaveSystem.h"
 #include "platform/pool/Pool.h"
+#include "platform/ui/WidgetPress.h"
 #include "platform/prefs/Prefs.h"
 #include "ui/MenuUI.h"
 #include "ui/UIManager.h"
@@ -151,8 +152,11 @@ TEST_F(BattleScenarios, AFirstRunWinsItsFirstBattlesAndTheRewardsReachTheSaveFil
         EXPECT_TRUE(tutorial->isFight);
         EXPECT_EQ(Pets().front()->statePet, game::StatePet::Fight);
         EXPECT_TRUE(Until([&] { return tutorial->statusBattle == StatusBattle::Clear; }, 60.0f));
-        // The first beaten monster of a new species lies there; standing by, the hero tames it.
-        EXPECT_TRUE(Until([&] { return Gm().squadPetUse[1].idPet >= 0 && !Hero().BusyTime(); }, 10.0f));
+        // The first beaten monster of a new species lies there; standing by, the hero tames
+        // it, and the first taming's popup has already put it into the free slot.
+        EXPECT_TRUE(Until([&] { return Gm().squadPetUse[1].idPet >= 0; }, 10.0f));
+        EXPECT_EQ(platform::ui::PressWidget(game->GetScene(), "PopTame/BtnClose"), platform::ui::PressResult::Pressed);
+        EXPECT_FALSE(Hero().BusyTime());
         run.tamed = Gm().squadPetUse[1].idPet;
         EXPECT_TRUE(Gm().monsterDatas[static_cast<size_t>(run.tamed)].haveOwned);
         EXPECT_EQ(Pets().size(), 2u);
@@ -168,8 +172,12 @@ TEST_F(BattleScenarios, AFirstRunWinsItsFirstBattlesAndTheRewardsReachTheSaveFil
         EXPECT_FALSE(area.isFight);
         for (game::Pet* pet : Pets()) EXPECT_EQ(pet->statePet, game::StatePet::RunFollow);
 
-        // The coins land and fly to the hero.
-        EXPECT_TRUE(Until([&] { return CoinsInFlight() == 0 && !Hero().BusyTime(); }, 15.0f));
+        // The coins land and fly to the hero. A clear may drop a treasure box, which
+        // opens its popup when the hero walks onto it: it is let go.
+        EXPECT_TRUE(Until([&] {
+            platform::ui::PressWidget(game->GetScene(), "PopTreasure/BtnLoseIt");
+            return CoinsInFlight() == 0 && !Hero().BusyTime();
+        }, 15.0f));
         int expected = 0;
         for (const Kill& k : kills) expected += Burst(k.coins);
         run.coins = Gm().Coin();
@@ -291,9 +299,8 @@ TEST_F(BattleScenarios, WhenEveryPetFallsTheBattleIsLostAndTheReviveScreenOpens)
         EXPECT_TRUE(revive != nullptr && revive->Showing());
         if (revive == nullptr) return run;
         EXPECT_TRUE(revive->GetNode().ActiveInHierarchy());
-        // No ad service: the video choice cannot be taken and brings nobody back.
-        EXPECT_FALSE(revive->btnRevive->Interactable());
-        EXPECT_FALSE(revive->btnRevive->Click());
+        // No video to watch: the video choice brings nobody back.
+        EXPECT_TRUE(revive->btnRevive->Click());
         Wait(0.5f);
         EXPECT_TRUE(revive->Showing());
         EXPECT_TRUE(Pets().front()->dead);

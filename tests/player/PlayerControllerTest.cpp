@@ -13,6 +13,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/ui/WidgetPress.h"
 #include "player/HeroBuilder.h"
 #include "ui/UIGamePlay.h"
 #include "platform/pool/Pool.h"
@@ -302,8 +303,9 @@ TEST_F(PlayerTaming, TamingUnlocksTheSpeciesAndReturnsMonsterAndMarker) {
     EXPECT_TRUE(Gm().myCollectionDatas[3].unlock);
     EXPECT_FALSE(pools->poolMonsterEnemy->IsSpawned(&enemy.GetNode()));
     EXPECT_FALSE(pools->poolPointCoin->IsSpawned(marker));
-    // The tame popup holds him only while it is up; until the taming screen exists it
-    // closes itself a frame later and hands him back.
+    // The tame popup holds him while it is up; closing it hands him back.
+    EXPECT_EQ(Hero().playerStatus, PlayerStatus::UIShow) << "the tame popup is up";
+    ASSERT_EQ(platform::ui::PressWidget(game->GetScene(), "PopTame/BtnClose"), platform::ui::PressResult::Pressed);
     EXPECT_EQ(Hero().playerStatus, PlayerStatus::FreeTime) << "the tame popup gives him back";
     EXPECT_TRUE(Hero().xeDap[0]->ActiveSelf()) << "still riding";
 }

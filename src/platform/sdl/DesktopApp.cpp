@@ -163,6 +163,14 @@ void DesktopApp::HandleEvent(const SDL_Event& e, bool& running) {
         mouseDown = false;
         FeedPointer(PointerEvent::Kind::Up, 0, {e.button.x * ppp.x, e.button.y * ppp.y});
         break;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        events.FeedWheel({x * ppp.x, y * ppp.y}, {e.wheel.x * flip, e.wheel.y * flip});
+        break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -89,6 +89,20 @@ bool EventSystem::HandOverToScroll(Capture& capture, const PointerEvent& event) 
     return false;
 }
 
+bool EventSystem::FeedWheel(Vector2 position, Vector2 notches) {
+    if (notches.x == 0 && notches.y == 0) return false;
+    const WidgetDraw* hit = Layout().Raycast(position);
+    if (hit == nullptr) return false;
+    for (Node* n = &hit->graphic->GetNode(); n != nullptr; n = n->Parent()) {
+        if (auto* scroll = n->GetComponent<ScrollRect>(); scroll != nullptr && scroll->Interactable()) {
+            scroll->OnScroll(notches);
+            return true;
+        }
+        if (n->GetComponent<Canvas>() != nullptr) break;
+    }
+    return false;
+}
+
 void EventSystem::Feed(const PointerEvent& event) {
     if (event.kind == PointerEvent::Kind::Down) {
         // A press on a pointer we still think is down: the release was lost.

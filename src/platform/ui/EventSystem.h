@@ -31,6 +31,9 @@ public:
     EventSystem(Scene& scene, Input& input);
 
     void Feed(const PointerEvent& event);
+    // A mouse wheel turned by `notches` with the pointer at `position` (pixels):
+    // the nearest scrolling list under it scrolls. False when there is none.
+    bool FeedWheel(Vector2 position, Vector2 notches);
 
     // Lays the widgets out for this frame if that has not happened yet (the first
     // event of a frame does it).

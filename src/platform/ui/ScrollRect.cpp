@@ -29,6 +29,12 @@ void ScrollRect::OnPointerUp(const PointerData& data) {
     dragging = false;
 }
 
+void ScrollRect::OnScroll(Vector2 notches) {
+    if (!IsActiveAndEnabled()) return;
+    velocity = {};
+    MoveContent({-notches.x * scrollSensitivity, -notches.y * scrollSensitivity});
+}
+
 Vector2 ScrollRect::MoveContent(Vector2 delta) {
     auto* viewport = GetNode().GetComponent<RectTransform>();
     if (content == nullptr || viewport == nullptr || content->GetNode().Parent() != &GetNode()) return {};

@@ -13,7 +13,7 @@ class RectTransform;
 // and usually an Image to catch drags), and make `content` a direct child holding
 // the items. A drag that starts on a button inside becomes a scroll once it moves
 // more than a few pixels, and the button does not click. The content stops at its
-// edges and glides a little after a flick.
+// edges and glides a little after a flick. A mouse wheel over it scrolls it too.
 //
 //   auto& scroll = viewport->AddComponent<ui::ScrollRect>();
 //   scroll.content = contentNode->GetComponent<ui::RectTransform>();  // anchored top, pivot (0.5, 1)
@@ -25,6 +25,7 @@ public:
     bool vertical = true;
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of the speed left after one second
+    float scrollSensitivity = 120.0f; // canvas units per notch of a mouse wheel
 
     UpdateGroup Group() const override { return UpdateGroup::UI; }
 
@@ -37,6 +38,11 @@ public:
     void OnPointerUp(const PointerData& data) override;
     void OnPointerCancel() override { dragging = false; }
     void LateUpdate(float dt) override;
+
+    // A mouse wheel turned over the list by `notches` (y > 0 away from the user,
+    // x > 0 to the right), as SDL and most systems count them: away shows what lies
+    // above, as a drag downwards would.
+    void OnScroll(Vector2 notches);
 
     // Moves the content by `delta` canvas units and keeps it inside the viewport's
     // limits; returns how far it really moved.

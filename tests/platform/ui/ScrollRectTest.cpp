@@ -68,4 +68,22 @@ TEST(ScrollRectTest, ContentStopsAtBothEnds) {
     EXPECT_NEAR(f.content->AnchoredPosition().y, 0.0f, 1e-3f);
 }
 
+TEST(ScrollRectTest, AWheelOverTheListScrollsItAndStopsAtItsEnds) {
+    ScrollFixture f;
+    f.scroll.scrollSensitivity = 100;
+    EXPECT_TRUE(f.events.FeedWheel({270, 420}, {0, -2}));  // two notches towards the user: further down the list
+    EXPECT_NEAR(f.content->AnchoredPosition().y, 200.0f, 1e-3f);
+    EXPECT_TRUE(f.events.FeedWheel({270, 420}, {0, 1}));
+    EXPECT_NEAR(f.content->AnchoredPosition().y, 100.0f, 1e-3f);
+    f.events.FeedWheel({270, 420}, {0, 50});
+    EXPECT_NEAR(f.content->AnchoredPosition().y, 0.0f, 1e-3f) << "stops at the top";
+    f.events.FeedWheel({270, 420}, {0, -50});
+    EXPECT_NEAR(f.content->AnchoredPosition().y, 800.0f, 1e-3f) << "stops with the end in view";
+
+    // Outside the viewport the wheel reaches no list.
+    EXPECT_FALSE(f.events.FeedWheel({20, 20}, {0, 3}));
+    EXPECT_NEAR(f.content->AnchoredPosition().y, 800.0f, 1e-3f);
+    EXPECT_EQ(f.clicks, 0);
+}
+
 }  // namespace

@@ -1,0 +1,116 @@
+#include "ui/MapGroupUI.h"
+
+#include "audio/AudioManager.h"
+#include "core/GameController.h"
+#include "core/GameManager.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Clock.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "player/PlayerController.h"
+#include "ui/BoxMonsterMap.h"
+#include "ui/UILoadScene.h"
+#include "ui/UIManager.h"
+
+#include <cmath>
+
+namespace game {
+
+void MapGroupUI::Init() {
+    for (BoxMonsterMap* box : allMonsterInMaps) GetScene().Destroy(&box->GetNode());
+    allMonsterInMaps.clear();
+    dataMonster.clear();
+    GameManager* gm = GameManager::ins;
+    if (gm == nullptr) return;
+    for (const AreaMap& area : gm->areaMaps) {
+        if (area.areaName != groupMap) continue;
+        dataMonster = area.monsterOwenByMap;
+        break;
+    }
+    dataCollection = &gm->myCollectionDatas;
+    if (!boxPetPrefab.Valid()) return;
+    for (MonsterData* m : dataMonster) {
+        platform::Node* node = boxPetPrefab.Instantiate(GetScene(), parent != nullptr ? parent : &GetNode());
+        auto* box = node != nullptr ? node->GetComponent<BoxMonsterMap>() : nullptr;
+        if (box == nullptr) continue;
+        box->OnShow(*m, (*dataCollection)[static_cast<size_t>(m->idMonster)]);
+        allMonsterInMaps.push_back(box);
+    }
+}
+
+void MapGroupUI::OnShow() {
+    if (dataCollection == nullptr) return;
+    for (size_t i = 0; i < allMonsterInMaps.size() && i < dataMonster.size(); ++i) {
+        const MonsterData& m = *dataMonster[i];
+        allMonsterInMaps[i]->OnShow(m, (*dataCollection)[static_cast<size_t>(m.idMonster)]);
+    }
+}
+
+void MapGroupUI::SetColor(platform::Color c) {
+    if (imgMap != nullptr) imgMap->color = c;
+}
+
+void MapGroupUI::SetPoint(bool currentMap, bool canGo) {
+    if (imgPoint != nullptr) imgPoint->SetActive(false);
+    if (imgHoiCham != nullptr) imgHoiCham->SetActive(false);
+    if (imgGo != nullptr) imgGo->GetNode().SetActive(false);
+    if (btnSelect != nullptr) btnSelect->interactable = canGo;
+    if (!canGo) {
+        if (imgHoiCham != nullptr) imgHoiCham->SetActive(true);
+        return;
+    }
+    if (!currentMap) {
+        if (imgGo != nullptr) imgGo->GetNode().SetActive(true);
+        return;
+    }
+    if (imgPoint == nullptr) return;
+    // The mark pops up a little too big and settles, so the eye finds it first.
+    auto& tweens = GetScene().GetTweens();
+    tweens.KillTarget(imgPoint);
+    imgPoint->SetLocalScale({0, 0, 0});
+    tweens.Sequence()
+        .Append(platform::MakeScale(imgPoint, {0.7f, 0.7f, 0.7f}, 0.2f))
+        .Append(platform::MakeScale(imgPoint, {0.5f, 0.5f, 0.5f}, 0.2f))
+        .SetTarget(imgPoint);
+    imgPoint->SetActive(true);
+}
+
+void MapGroupUI::Update(float /*dt*/) {
+    if (imgGo == nullptr || !imgGo->GetNode().ActiveSelf()) return;
+    const float t = GetClock().Time();
+    imgGo->SetAnchoredPosition({0, std::sin(speed * t) * distance + 80.0f});
+}
+
+void MapGroupUI::SelectMap() {
+    GameManager* gm = GameManager::ins;
+    GameController* gc = GameController::ins;
+    if (gm == nullptr || gc == nullptr) return;
+    if (gm->mapChoice == idMap) {
+        // Back where he was: no load, only the fade and the hero's arrival.
+        UIManager* ui = UIManager::ins;
+        std::function<void()> onDark = [] {
+            if (UIManager::ins != nullptr) UIManager::ins->ShowUI(MenuUI::GamePlay);
+        };
+        std::function<void()> complete = [] {
+            if (GameController::ins != nullptr && GameController::ins->player != nullptr) {
+                GameController::ins->player->OnNewMap();
+            }
+        };
+        if (ui != nullptr && ui->loadScene != nullptr) {
+            ui->loadScene->OnShow({}, onDark, complete);
+        } else {
+            onDark();
+            complete();
+        }
+        gc->ActiveCamMap();
+    } else {
+        gc->ChangeMap(idMap);
+    }
+    if (AudioManager::instance != nullptr) AudioManager::instance->StopBackGround();
+}
+
+}  // namespace game

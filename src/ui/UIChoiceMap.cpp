@@ -1,0 +1,277 @@
+#include "ui/UIChoiceMap.h"
+
+#include "audio/AudioManager.h"
+#include "audio/NameSound.h"
+#include "core/GameController.h"
+#include "core/GameManager.h"
+#include "platform/render/Model.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ModelView.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerController.h"
+#include "ui/BoxMonsterMap.h"
+#include "ui/MapGroupUI.h"
+#include "ui/MapPicture.h"
+#include "ui/UILoadScene.h"
+#include "ui/UIManager.h"
+
+namespace game {
+
+namespace {
+
+using platform::Color;
+using platform::Node;
+using platform::Vector2;
+namespace ui = platform::ui;
+
+// Over the HUD, the joystick and the coin counter, level with the revive screen
+// (the two are never up together).
+constexpr int SortOrder = 2;
+
+constexpr float PanelHeight = 430.0f;
+constexpr float PanelGap = 24.0f;
+constexpr float PanelsTop = 190.0f;
+constexpr float BoxSize = 118.0f;
+constexpr int BoxesPerRow = 4;
+
+ui::RectTransform& Place(Node* node, Vector2 anchor, Vector2 pivot, Vector2 size, Vector2 at) {
+    auto& r = node->AddComponent<ui::RectTransform>();
+    r.SetAnchors(anchor, anchor);
+    r.pivot = pivot;
+    r.sizeDelta = size;
+    r.SetAnchoredPosition(at);
+    return r;
+}
+
+ui::Text& Label(platform::Scene& scene, Node* parent, const char* name, std::string text, float fontSize,
+                Vector2 anchor, Vector2 size, Vector2 at) {
+    Node* node = scene.CreateNode(name, parent);
+    Place(node, anchor, anchor, size, at);
+    auto& label = node->AddComponent<ui::Text>(std::move(text));
+    label.fontSize = fontSize;
+    return label;
+}
+
+// The group whose species a map's panel lists: that of the first species its
+// battle areas name, the map's home group.
+GroupMap HomeGroup(const GameManager& gm, size_t map) {
+    if (map >= gm.mapData.size()) return GroupMap::None;
+    for (const TileMapData& land : gm.mapData[map].tileMapDatas) {
+        for (const AreaData& area : land.areaDatas) {
+            if (!area.idMonster) continue;
+            for (int id : *area.idMonster) {
+                if (id >= 0 && static_cast<size_t>(id) < gm.monsterDatas.size()) {
+                    return gm.monsterDatas[static_cast<size_t>(id)].owenByMap;
+                }
+            }
+        }
+    }
+    return GroupMap::None;
+}
+
+ui::ModelView& SpeciesView(platform::Scene& scene, Node* parent, const char* name, Color color) {
+    Node* node = scene.CreateNode(name, parent);
+    node->AddComponent<ui::RectTransform>().Stretch(8, 8, 8, 8);
+    auto& view = node->AddComponent<ui::ModelView>();
+    view.color = color;
+    view.rotation = {10.0f, -25.0f, 0.0f};
+    return view;
+}
+
+platform::Template SpeciesBox() {
+    return platform::Template("BoxMonsterMap", [](platform::Scene& scene, Node* parent) {
+        Node* node = scene.CreateNode("BoxMonsterMap", parent);
+        Place(node, {0, 1}, {0, 1}, {BoxSize, BoxSize}, {});
+        auto& frame = node->AddComponent<ui::Image>();
+        frame.color = Color::Rgb(0xe9eef7);
+        frame.cornerRadius = 22;
+        frame.raycastTarget = false;
+        auto& box = node->AddComponent<BoxMonsterMap>();
+        box.imgMonsterBlack = &SpeciesView(scene, node, "imgMonsterBlack", Color{0, 0, 0, 1});
+        box.imgMonsterWhite = &SpeciesView(scene, node, "imgMonsterWhite", Color{1, 1, 1, 1});
+        // An egg still to hatch: a speckled oval.
+        box.egg = scene.CreateNode("egg", node);
+        Place(box.egg, {0.5f, 0.5f}, {0.5f, 0.5f}, {68, 88}, {});
+        auto& shell = box.egg->AddComponent<ui::Image>();
+        shell.color = Color::Rgb(0xfff3d6);
+        shell.cornerRadius = 34;
+        shell.outlineWidth = 4;
+        shell.outlineColor = Color::Rgb(0xc9a66b);
+        shell.raycastTarget = false;
+        for (int i = 0; i < 3; ++i) {
+            Node* spot = scene.CreateNode("Spot", box.egg);
+            const Vector2 at[3] = {{-12, 18}, {14, -4}, {-6, -22}};
+            Place(spot, {0.5f, 0.5f}, {0.5f, 0.5f}, {16, 16}, at[i]);
+            auto& dot = spot->AddComponent<ui::Image>();
+            dot.color = Color::Rgb(0x8bc34a);
+            dot.cornerRadius = 8;
+            dot.raycastTarget = false;
+        }
+        return node;
+    });
+}
+
+MapGroupUI& MapPanel(platform::Scene& scene, Node* parent, int idMap, const std::string& title,
+                     const std::string& sceneFile, float top) {
+    const std::string name = "BtnMap" + std::to_string(idMap);
+    Node* node = scene.CreateNode(name, parent);
+    Place(node, {0.5f, 1}, {0.5f, 1}, {1000, PanelHeight}, {0, -top});
+    auto& background = node->AddComponent<ui::Image>();
+    background.color = Color::Rgb(0x1d3557, 0.92f);
+    background.cornerRadius = 40;
+    background.outlineWidth = 5;
+    background.outlineColor = Color::Rgb(0x8ecae6);
+    auto& panel = node->AddComponent<MapGroupUI>();
+    panel.idMap = idMap;
+    panel.btnSelect = &node->AddComponent<ui::Button>();
+    MapGroupUI* self = &panel;
+    panel.btnSelect->onClick = [self] { self->SelectMap(); };
+
+    auto& heading = Label(scene, node, "Name", title, 54, {0, 1}, {420, 70}, {40, -24});
+    heading.bold = true;
+    heading.horizontal = ui::TextAlign::Start;
+    heading.outlineWidth = 2;
+
+    // The picture: the map's lands from above, in a frame of sea.
+    Node* frame = scene.CreateNode("Frame", node);
+    Place(frame, {0, 0}, {0, 0}, {420, 310}, {30, 30});
+    auto& sea = frame->AddComponent<ui::Image>();
+    sea.color = Color::Rgb(0x3d9be9);
+    sea.cornerRadius = 28;
+    sea.raycastTarget = false;
+    Node* picture = scene.CreateNode("imgMap", frame);
+    picture->AddComponent<ui::RectTransform>().Stretch(10, 10, 10, 10);
+    auto& view = picture->AddComponent<ui::ModelView>();
+    view.parts = MapPicture::Read(sceneFile);
+    view.rotation = {90.0f, 0.0f, 0.0f};  // straight down, north up
+    view.zoom = 1.25f;
+    panel.imgMap = &view;
+
+    // "The hero is here": a pin in the middle of his map.
+    panel.imgPoint = scene.CreateNode("imgPoint", frame);
+    Place(panel.imgPoint, {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 220}, {});
+    auto& pin = panel.imgPoint->AddComponent<ui::Image>();
+    pin.color = Color::Rgb(0xe63946);
+    pin.cornerRadius = 110;
+    pin.outlineWidth = 14;
+    pin.outlineColor = Color::Rgb(0xffffff);
+    pin.raycastTarget = false;
+    auto& here = Label(scene, panel.imgPoint, "Label", "HERE", 60, {0.5f, 0.5f}, {200, 90}, {});
+    here.bold = true;
+
+    panel.imgHoiCham = scene.CreateNode("imgHoiCham", frame);
+    Place(panel.imgHoiCham, {0.5f, 0.5f}, {0.5f, 0.5f}, {170, 170}, {});
+    auto& disc = panel.imgHoiCham->AddComponent<ui::Image>();
+    disc.color = Color::Rgb(0x11131a, 0.85f);
+    disc.cornerRadius = 85;
+    disc.raycastTarget = false;
+    auto& mark = Label(scene, panel.imgHoiCham, "Label", "?", 130, {0.5f, 0.5f}, {170, 170}, {});
+    mark.bold = true;
+    mark.color = Color::Rgb(0xffd166);
+
+    Node* arrow = scene.CreateNode("imgGo", frame);
+    panel.imgGo = &Place(arrow, {0.5f, 0.5f}, {0.5f, 0.5f}, {130, 110}, {0, 80});
+    auto& go = arrow->AddComponent<ui::Text>("\u25BC");
+    go.fontSize = 110;
+    go.color = Color::Rgb(0xffd166);
+    go.outlineWidth = 5;
+
+    // The species of the map's group, four to a row.
+    Node* boxes = scene.CreateNode("Species", node);
+    Place(boxes, {1, 1}, {1, 1}, {BoxesPerRow * (BoxSize + 12), 2 * (BoxSize + 12)}, {-30, -120});
+    panel.parent = boxes;
+    panel.boxPetPrefab = SpeciesBox();
+    return panel;
+}
+
+// The island behind the screen: a ring of sand and a palm in the sea.
+Node* Island(platform::Scene& scene) {
+    Node* node = scene.CreateNode("isLand");
+    auto& model = node->AddComponent<platform::Model>();
+    using platform::ModelPart;
+    using platform::PrimitiveShape;
+    model.parts = {
+        ModelPart{PrimitiveShape::Cylinder, {0, -0.9f, 0}, {}, {60, 0.2f, 60}, Color::Rgb(0x2f86d6)},
+        ModelPart{PrimitiveShape::Cylinder, {0, -0.7f, 0}, {}, {9, 0.6f, 9}, Color::Rgb(0xf2d59b)},
+        ModelPart{PrimitiveShape::Cylinder, {1.5f, 1.0f, 1.5f}, {0, 0, 12}, {0.35f, 3.2f, 0.35f}, Color::Rgb(0x8d6e4a)},
+        ModelPart{PrimitiveShape::Sphere, {1.9f, 2.7f, 1.5f}, {}, {2.6f, 0.7f, 2.6f}, Color::Rgb(0x3fa34d)},
+    };
+    model.castShadow = false;
+    node->SetActive(false);
+    return node;
+}
+
+}  // namespace
+
+UIChoiceMap& UIChoiceMap::Create(platform::Scene& scene, Node* parent, const std::string& sceneFolder) {
+    Node* root = scene.CreateNode("ChoiceMap", parent);
+    root->AddComponent<ui::Canvas>().sortOrder = SortOrder;
+    auto& screen = root->AddComponent<UIChoiceMap>();
+
+    // Ocean blue over the world; it also takes every tap that misses a map.
+    Node* backdrop = scene.CreateNode("Backdrop", root);
+    backdrop->AddComponent<ui::RectTransform>().Stretch();
+    backdrop->AddComponent<ui::Image>().color = Color::Rgb(0x0b2545, 0.55f);
+
+    auto& title = Label(scene, root, "Title", "Where to?", 84, {0.5f, 1}, {900, 140}, {0, -110});
+    title.bold = true;
+    title.outlineWidth = 4;
+
+    if (GameManager* gm = GameManager::ins) {
+        for (size_t k = 0; k < gm->mapData.size(); ++k) {
+            const int idMap = static_cast<int>(k) + 1;
+            MapGroupUI& panel = MapPanel(scene, root, idMap, gm->mapData[k].nameMap,
+                                         sceneFolder + "/Map" + std::to_string(idMap) + ".json",
+                                         PanelsTop + static_cast<float>(k) * (PanelHeight + PanelGap));
+            panel.groupMap = HomeGroup(*gm, k);
+            screen.mapGroupUi.push_back(&panel);
+        }
+    }
+
+    const float fishingTop = PanelsTop + static_cast<float>(screen.mapGroupUi.size()) * (PanelHeight + PanelGap);
+    screen.fishingGroup = scene.CreateNode("FishingGroup", root);
+    Place(screen.fishingGroup, {0.5f, 1}, {0.5f, 1}, {1000, 200}, {0, -fishingTop});
+
+    screen.isLand = Island(scene);
+    root->SetActive(false);
+    return screen;
+}
+
+void UIChoiceMap::Init() {
+    for (MapGroupUI* panel : mapGroupUi) panel->Init();
+    if (fishingGroupInit) fishingGroupInit();
+}
+
+void UIChoiceMap::ActiveShow(bool value) {
+    ControlUI::ActiveShow(value);
+    GameController* gc = GameController::ins;
+    if (isLand != nullptr) {
+        // Ahead of the hero, where the low camera looks.
+        if (value && gc != nullptr && gc->player != nullptr && gc->player->main != nullptr) {
+            isLand->SetPosition(gc->player->main->Position() + platform::Vector3{0, 0, 5});
+        }
+        isLand->SetActive(value);
+    }
+    if (!value) return;
+    ads.Interstitial({});
+    if (UIManager::ins != nullptr && UIManager::ins->loadScene != nullptr) UIManager::ins->loadScene->OnShow({}, {}, {});
+    if (viewNotFishing) viewNotFishing();
+    if (AudioManager::instance != nullptr) AudioManager::instance->PlayBackGround(NameSound::ocean);
+    if (gc != nullptr) gc->ActiveCamFishing();
+    GameManager* gm = GameManager::ins;
+    for (size_t k = 0; k < mapGroupUi.size(); ++k) {
+        MapGroupUI& panel = *mapGroupUi[k];
+        panel.OnShow();
+        const bool canGo = gm != nullptr && k < gm->mapData.size() && gm->mapData[k].locationCanGo;
+        panel.SetColor(canGo ? whiteMap : darkMap);
+        panel.SetPoint(gm != nullptr && gm->mapChoice == panel.idMap, canGo);
+    }
+    if (fishingGroupUpdateInfo) fishingGroupUpdateInfo();
+}
+
+}  // namespace game
