@@ -10,7 +10,7 @@
 
 namespace app {
 
-// Reads --data-dir, --content-dir and --seed into `options`. Returns nothing when
+// Reads --data-dir, --content-dir, --seed and --dev into `options`. Returns nothing when
 // `arg` is none of them, 0 when it was read, or the exit code of a bad value
 // (already reported).
 inline std::optional<int> ReadGameOption(CommandLine& line, std::string_view arg, game::GameOptions& options) {
@@ -25,6 +25,10 @@ inline std::optional<int> ReadGameOption(CommandLine& line, std::string_view arg
         auto n = v ? ParseNumber<uint64_t>(*v) : std::nullopt;
         if (!n) return line.Fail("--seed needs a whole number");
         options.seed = *n;
+        return 0;
+    }
+    if (arg == "--dev") {
+        options.dev = true;
         return 0;
     }
     return std::nullopt;

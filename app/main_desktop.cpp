@@ -23,7 +23,7 @@ constexpr const char* Usage =
     "  --data-dir DIR        save folder (default: the per-user data folder)\n"
     "  --content-dir DIR     designer data folder (default: the built-in content)\n"
     "  --seed N              random seed (default 1)\n"
-    "  --window WxH          window size in points (default 540x960)\n"
+    "  --dev                 a development run: test tools on the settings panel\n"
     "  --mute                no sound device\n"
     "  --verbose             log information lines too\n"
     "  --screenshot FILE     run without a person: play --frames fixed steps of 1/60 s,\n"

@@ -37,7 +37,7 @@ constexpr const char* Usage =
     "  --data-dir DIR     save folder (default: the per-user data folder)\n"
     "  --content-dir D    designer data folder (default: the built-in content)\n"
     "  --seed N           random seed (default 1)\n"
-    "  --frames N         frames of 1/60 s to run (default 600; with a script:\n"
+    "  --dev              a development run: test tools on the settings panel\n"
     "                     until the script has run, plus half a second)\n"
     "  --walk X,Z[:S]     hold the joystick at X,Z (each -1..1; +Z is up the screen)\n"
     "                     for S seconds (default 1); repeat for a sequence\n"

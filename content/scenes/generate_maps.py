@@ -33,16 +33,46 @@ FISH_RADIUS = 2.5
 SLOT = 7.0          # distance of the object slots from a land's centre
 SHOW_RADIUS = 32.0  # CheckShowHide: a land is live while the hero is this near its centre
 
-PALETTES = [
-    # meadow, banks, steppe, dunes, hollow, shore, kelp, trench
-    ["#7ccf5a", "#5fbf73", "#b5d65c", "#e8cf84", "#d8b36a", "#f2dea0", "#5fc4a8", "#4aa7c4"],
-    # graves, crypt, pass, ridge, scar, frost, snow, aurora
-    ["#86a77d", "#7d8fa3", "#a7b08c", "#b39c82", "#b9a3dc", "#cfe8f5", "#eef6fb", "#c9ecff"],
-    # thicket, hollow, slope, fields, heart, rust, neon, scrap, tower
-    ["#3fbf7f", "#6cc96b", "#e3865a", "#a8a8a8", "#dd6a3f", "#c07a4f", "#c86cf0", "#9a9a84", "#c4ccdc"],
-]
-FOLIAGE = ["#2f9e44", "#5c7cfa", "#e8590c"]
-MUSIC = ["MusicWorld1", "MusicWorld2", "MusicWorld3"]
+# The look of each map group: land tops, shore band, water, sky, the light's
+# direction, the colour of paths and bridges, and the props along the shores.
+THEMES = {
+    "GreenDelta": {"tops": ["#7ccf5a", "#6fc46a", "#8fd65f", "#78c957"], "shore": "#e9d9a0", "sea": "#3d9be9",
+                   "sky": "#8fd3ff", "path": "#d9c58f", "bridge": ("#c8a165", "#7a5a34"), "props": "meadow",
+                   "music": "MusicWorld1"},
+    "YellowDesert": {"tops": ["#e8cf84", "#e3c072", "#edd596", "#d9b96a"], "shore": "#f4e3b2", "sea": "#3fb6c8",
+                     "sky": "#ffe7a8", "path": "#c99a55", "bridge": ("#b58650", "#6e4a24"), "props": "desert",
+                     "music": "MusicWorld1"},
+    "OceanBottomBlue": {"tops": ["#5fc4a8", "#4fb5b0", "#6ccfb9", "#58b9c9"], "shore": "#f2dea0", "sea": "#1f5fa8",
+                        "sky": "#5fc9e8", "path": "#e8d9a8", "bridge": ("#d9b98a", "#8a6a42"), "props": "reef",
+                        "music": "MusicWorld1"},
+    "Cemetery": {"tops": ["#6f8a6b", "#7d8f86", "#6a7d70", "#85927a"], "shore": "#8c8577", "sea": "#2e3d45",
+                 "sky": "#8d86a8", "path": "#a39c8a", "bridge": ("#5c5049", "#3a312c"), "props": "graves",
+                 "music": "MusicWorld2"},
+    "RockMountain": {"tops": ["#a7b08c", "#b39c82", "#9fa58e", "#b8a98e"], "shore": "#8a7f70", "sea": "#4f7fa8",
+                     "sky": "#b9d2e6", "path": "#d1c2a3", "bridge": ("#8a7a66", "#544a3e"), "props": "cliffs",
+                     "music": "MusicWorld2"},
+    "SnowArea": {"tops": ["#eef6fb", "#e4f1f8", "#f5fafd", "#dcecf5"], "shore": "#bfe3f5", "sea": "#5aa0cf",
+                 "sky": "#dff3ff", "path": "#c3d9e6", "bridge": ("#9fb8c8", "#627d8f"), "props": "snow",
+                 "music": "MusicWorld2"},
+    "GreenDelta1": {"tops": ["#3fbf7f", "#37a86b", "#4cc98a", "#2f9e62"], "shore": "#a58d5c", "sea": "#2f8f7f",
+                    "sky": "#a8e6c8", "path": "#8a6f43", "bridge": ("#7a5a34", "#4a3620"), "props": "jungle",
+                    "music": "MusicWorld3"},
+    "Volcano": {"tops": ["#5a4a46", "#66524a", "#4f423e", "#6e5a50"], "shore": "#2b2321", "sea": "#e8590c",
+                "sky": "#d9825b", "path": "#8c6e5c", "bridge": ("#3b302c", "#221b19"), "props": "lava",
+                "music": "MusicWorld3"},
+    "DesertedCity": {"tops": ["#9a9a94", "#a8a8a8", "#8f9499", "#b0aca2"], "shore": "#6e6e6a", "sea": "#4a6270",
+                     "sky": "#c4ccdc", "path": "#5c5c60", "bridge": ("#6b6b70", "#3e3e42"), "props": "ruins",
+                     "music": "MusicWorld3"},
+    "Space": {"tops": ["#8e8aa8", "#9c98b5", "#837f9e", "#a5a1bd"], "shore": "#5a5678", "sea": "#0e0b26",
+              "sky": "#1b1640", "path": "#c9c4e6", "bridge": ("#6a6690", "#3a3660"), "props": "space",
+              "music": "MusicWorld2", "stars": True},
+    "FoodWorld": {"tops": ["#ffd6e7", "#fff0c2", "#d8f5c6", "#ffe3c9"], "shore": "#c98b4f", "sea": "#f7b2d0",
+                  "sky": "#ffe0f0", "path": "#fff9f0", "bridge": ("#b87a45", "#7a4a22"), "props": "food",
+                  "music": "MusicWorld1"},
+    "Farm": {"tops": ["#9bd36a", "#b5d96a", "#8cc95e", "#c2dd7a"], "shore": "#c9a66b", "sea": "#4fa6e0",
+             "sky": "#a8dcff", "path": "#b08a58", "bridge": ("#a0703c", "#6b4423"), "props": "farm",
+             "music": "MusicWorld1"},
+}
 DIRECTIONS = {(1, 0): 90.0, (-1, 0): 270.0, (0, 1): 0.0, (0, -1): 180.0}
 
 
@@ -168,30 +198,261 @@ def portal_model():
     ])
 
 
-def tree(rng, foliage):
-    if rng.random() < 0.5:
-        return [part("cylinder", [0, 0.6, 0], [0.3, 1.2, 0.3], "#8b5a2b"),
-                part("cone", [0, 2.0, 0], [1.6, 2.2, 1.6], foliage)]
-    return [part("cylinder", [0, 0.6, 0], [0.3, 1.2, 0.3], "#8b5a2b"),
-            part("sphere", [0, 1.8, 0], [1.8, 1.6, 1.8], foliage)]
+def trunk(height=1.2, colour="#8b5a2b", width=0.3):
+    return part("cylinder", [0, height / 2, 0], [width, height, width], colour)
 
 
-def rock():
-    return [part("sphere", [0, 0.25, 0], [1.1, 0.6, 0.9], "#9aa0a6")]
-
-
-def flowers(rng):
+def prop_meadow(rng):
+    kind = rng.random()
+    if kind < 0.3:
+        return [trunk(), part("cone", [0, 2.0, 0], [1.6, 2.2, 1.6], "#2f9e44")]
+    if kind < 0.6:
+        return [trunk(), part("sphere", [0, 1.8, 0], [1.8, 1.6, 1.8], rng.choice(["#2f9e44", "#40c057"]))]
+    if kind < 0.8:
+        return [part("sphere", [0, 0.25, 0], [1.1, 0.6, 0.9], "#9aa0a6")]
     colours = ["#ff6b6b", "#fcc419", "#cc5de8", "#ffffff", "#4dabf7"]
     return [part("sphere", [rng.uniform(-0.6, 0.6), 0.12, rng.uniform(-0.6, 0.6)], [0.22, 0.22, 0.22],
                  rng.choice(colours)) for _ in range(5)]
+
+
+def prop_desert(rng):
+    kind = rng.random()
+    if kind < 0.4:  # a palm: a leaning trunk and a crown of fronds
+        parts = [part("cylinder", [0.2, 1.2, 0], [0.26, 2.4, 0.26], "#a0703c", [0, 0, -8])]
+        for a in range(5):
+            parts.append(part("sphere", [0.35, 2.45, 0], [1.7, 0.14, 0.5], "#2f9e44", [0, a * 72, -18]))
+        return parts
+    if kind < 0.7:  # a dune
+        return [part("sphere", [0, 0, 0], [3.2, 1.1, 2.2], "#e3c072"),
+                part("sphere", [0.6, 0.1, 0.3], [1.8, 0.8, 1.4], "#edd596")]
+    return [part("cylinder", [0, 0.7, 0], [0.45, 1.4, 0.45], "#4c9a2a"),  # a cactus
+            part("cylinder", [0.35, 0.9, 0], [0.22, 0.7, 0.22], "#4c9a2a"),
+            part("cylinder", [-0.3, 0.8, 0], [0.22, 0.5, 0.22], "#4c9a2a")]
+
+
+def prop_reef(rng):
+    kind = rng.random()
+    if kind < 0.4:  # coral: a few branches in one bright colour
+        colour = rng.choice(["#ff6b6b", "#f783ac", "#ffa94d", "#cc5de8"])
+        return [part("cylinder", [0.3 * dx, 0.5 + 0.2 * dy, 0.3 * dz], [0.2, 1.0 + 0.4 * dy, 0.2], colour,
+                     [20 * dz, 0, -20 * dx]) for dx, dy, dz in [(0, 1, 0), (1, 0, 0), (-1, 0.5, 0.5), (0, 0, -1)]]
+    if kind < 0.75:  # kelp: tall waving strands
+        return [part("capsule", [0.3 * k - 0.3, 1.2 + 0.2 * k, 0.1 * k], [0.14, 2.4 + 0.5 * k, 0.14], "#2b8a3e",
+                     [0, 0, 6 * (k - 1)]) for k in range(3)]
+    return [part("sphere", [0, 0.2, 0], [1.0, 0.5, 0.9], "#f1e3c6"),  # a shell
+            part("sphere", [0, 0.35, 0.1], [0.3, 0.3, 0.3], "#ffffff")]
+
+
+def prop_graves(rng):
+    kind = rng.random()
+    if kind < 0.45:  # a gravestone, rounded on top
+        return [part("box", [0, 0.45, 0], [0.8, 0.9, 0.22], "#9a9aa6"),
+                part("cylinder", [0, 0.9, 0], [0.8, 0.22, 0.8], "#9a9aa6", [90, 0, 0]),
+                part("box", [0, 0.05, 0.35], [0.9, 0.1, 0.6], "#5c6b5a")]
+    if kind < 0.75:  # a lantern on a post
+        return [part("cylinder", [0, 0.8, 0], [0.12, 1.6, 0.12], "#3a312c"),
+                part("box", [0, 1.7, 0], [0.36, 0.42, 0.36], "#ffd43b"),
+                part("cone", [0, 2.02, 0], [0.5, 0.25, 0.5], "#3a312c")]
+    return [trunk(1.6, "#4a3c34", 0.25),  # a dead tree
+            part("cylinder", [0.3, 1.5, 0], [0.1, 0.8, 0.1], "#4a3c34", [0, 0, -45]),
+            part("cylinder", [-0.25, 1.3, 0], [0.1, 0.6, 0.1], "#4a3c34", [0, 0, 40])]
+
+
+def prop_cliffs(rng):
+    kind = rng.random()
+    if kind < 0.5:  # a stack of rocks, a small cliff
+        h = rng.uniform(1.5, 2.8)
+        return [part("box", [0, h / 2, 0], [1.6, h, 1.3], "#8a7f70", [0, rng.uniform(0, 40), 0]),
+                part("box", [0.3, h + 0.3, 0.1], [1.0, 0.7, 0.9], "#9c9080", [0, 20, 0])]
+    if kind < 0.8:
+        return [part("sphere", [0, 0.35, 0], [1.4, 0.8, 1.1], "#9aa0a6"),
+                part("sphere", [0.6, 0.2, 0.3], [0.7, 0.45, 0.6], "#868e96")]
+    return [trunk(0.8, "#6b4423"), part("cone", [0, 1.6, 0], [1.2, 1.8, 1.2], "#2b6e3f")]
+
+
+def prop_snow(rng):
+    kind = rng.random()
+    if kind < 0.45:  # a snowy pine
+        return [trunk(0.8, "#6b4423"), part("cone", [0, 1.5, 0], [1.6, 1.6, 1.6], "#2b6e3f"),
+                part("cone", [0, 2.3, 0], [1.1, 1.2, 1.1], "#f8f9fa")]
+    if kind < 0.75:  # ice crystals
+        return [part("cone", [0.2 * dx, 0.7, 0.2 * dz], [0.35, 1.4 + 0.4 * dx, 0.35], "#a5d8ff",
+                     [15 * dz, 0, -15 * dx]) for dx, dz in [(0, 0), (1, 0), (-1, 0.5), (0, -1)]]
+    return [part("sphere", [0, 0.3, 0], [1.2, 0.6, 1.0], "#ffffff"),  # a snowman
+            part("sphere", [0, 0.85, 0], [0.6, 0.6, 0.6], "#ffffff"),
+            part("cone", [0, 0.85, 0.32], [0.1, 0.25, 0.1], "#fd7e14", [90, 0, 0])]
+
+
+def prop_jungle(rng):
+    kind = rng.random()
+    if kind < 0.4:  # a tall tree with a broad crown
+        return [trunk(2.2, "#6b4423", 0.4), part("sphere", [0, 2.6, 0], [2.4, 1.4, 2.4], "#1e7b4a"),
+                part("sphere", [0.6, 2.2, 0.4], [1.2, 0.9, 1.2], "#2f9e62")]
+    if kind < 0.75:  # giant ferns
+        return [part("sphere", [0, 0.5, 0], [2.2, 0.2, 0.6], "#37b24d", [0, a * 60, 25]) for a in range(3)]
+    return [part("cylinder", [0, 0.3, 0], [0.3, 0.6, 0.3], "#f1e3c6"),  # a mushroom
+            part("sphere", [0, 0.65, 0], [0.9, 0.5, 0.9], "#e8590c"),
+            part("sphere", [0.2, 0.85, 0.2], [0.16, 0.1, 0.16], "#ffffff")]
+
+
+def prop_lava(rng):
+    kind = rng.random()
+    if kind < 0.5:  # a dark rock with a glowing crack
+        return [part("sphere", [0, 0.4, 0], [1.4, 0.9, 1.2], "#2b2321"),
+                part("box", [0, 0.5, 0.45], [0.9, 0.08, 0.3], "#ff6a1a")]
+    if kind < 0.8:  # a smoking vent
+        return [part("cone", [0, 0.5, 0], [1.4, 1.0, 1.4], "#3b302c"),
+                part("sphere", [0, 1.3, 0], [0.6, 0.6, 0.6], "#adb5bd"),
+                part("sphere", [0.2, 1.8, 0.1], [0.45, 0.45, 0.45], "#ced4da")]
+    return [part("cone", [0.25 * dx, 0.6, 0], [0.4, 1.2, 0.4], "#1a1414") for dx in (-1, 0, 1)]  # obsidian spikes
+
+
+def prop_ruins(rng):
+    kind = rng.random()
+    if kind < 0.45:  # a ruined tower: a broken column of blocks
+        h = rng.uniform(1.8, 3.4)
+        return [part("box", [0, h / 2, 0], [1.2, h, 1.2], "#8f9499"),
+                part("box", [0.2, h + 0.2, 0.1], [0.7, 0.4, 0.7], "#7a7f85", [0, 0, 12]),
+                part("box", [0, h * 0.6, 0.61], [0.3, 0.4, 0.05], "#69e6ff")]
+    if kind < 0.75:  # a lamp post
+        return [part("cylinder", [0, 1.2, 0], [0.12, 2.4, 0.12], "#495057"),
+                part("box", [0.3, 2.4, 0], [0.7, 0.1, 0.12], "#495057"),
+                part("sphere", [0.6, 2.3, 0], [0.25, 0.25, 0.25], "#fff3bf")]
+    return [part("box", [0, 0.25, 0], [1.0, 0.5, 0.8], "#c07a4f", [0, 30, 0]),  # scrap
+            part("cylinder", [0.5, 0.2, 0.3], [0.5, 0.4, 0.5], "#868e96", [90, 0, 0])]
+
+
+def prop_space(rng):
+    kind = rng.random()
+    if kind < 0.4:  # a crater
+        return [part("torus", [0, 0.05, 0], [1.6, 0.3, 1.6], "#6f6b8c"),
+                part("cylinder", [0, 0.02, 0], [1.2, 0.04, 1.2], "#5a5678")]
+    if kind < 0.75:  # a crystal spire
+        colour = rng.choice(["#b197fc", "#74c0fc", "#63e6be"])
+        return [part("cone", [0, 0.9, 0], [0.5, 1.8, 0.5], colour), part("cone", [0.35, 0.5, 0.1], [0.3, 1.0, 0.3], colour)]
+    return [part("cylinder", [0, 0.8, 0], [0.1, 1.6, 0.1], "#dee2e6"),  # an antenna dish
+            part("sphere", [0, 1.7, 0], [0.9, 0.3, 0.9], "#dee2e6", [30, 0, 0])]
+
+
+def prop_food(rng):
+    kind = rng.random()
+    if kind < 0.3:  # a giant lollipop
+        return [part("cylinder", [0, 0.9, 0], [0.12, 1.8, 0.12], "#ffffff"),
+                part("cylinder", [0, 2.0, 0], [1.1, 0.2, 1.1], rng.choice(["#f06595", "#ffd43b", "#63e6be"]), [90, 0, 0])]
+    if kind < 0.55:  # a giant cupcake
+        return [part("cylinder", [0, 0.35, 0], [1.1, 0.7, 1.1], "#e8a87c"),
+                part("sphere", [0, 0.8, 0], [1.2, 0.7, 1.2], "#fcc2d7"),
+                part("sphere", [0, 1.2, 0], [0.3, 0.3, 0.3], "#e03131")]
+    if kind < 0.8:  # a donut on its side
+        return [part("torus", [0, 0.6, 0], [1.4, 0.5, 1.4], "#d9a066", [90, rng.uniform(0, 90), 0]),
+                part("torus", [0, 0.62, 0], [1.42, 0.3, 1.42], "#f783ac", [90, 0, 0])]
+    return [part("cone", [0, 0.6, 0], [0.8, 1.2, 0.8], "#e0b07a", [180, 0, 0]),  # an ice-cream cone
+            part("sphere", [0, 1.3, 0], [0.9, 0.8, 0.9], "#fff0f6")]
+
+
+def prop_farm(rng):
+    kind = rng.random()
+    if kind < 0.35:  # a stretch of fence
+        yaw = rng.choice([0, 90])
+        return [part("box", [0, 0.5, 0], [2.4, 0.12, 0.08], "#a0703c", [0, yaw, 0]),
+                part("box", [0, 0.25, 0], [2.4, 0.12, 0.08], "#a0703c", [0, yaw, 0])] + [
+            part("box", [(k - 1) * 1.1 if yaw == 0 else 0, 0.35, 0 if yaw == 0 else (k - 1) * 1.1], [0.14, 0.7, 0.14],
+                 "#7a5230") for k in range(3)]
+    if kind < 0.55:  # a small barn
+        return [part("box", [0, 0.8, 0], [2.0, 1.6, 1.6], "#c92a2a"),
+                part("box", [0, 1.85, 0], [2.2, 0.5, 1.7], "#f1f3f5", [0, 0, 0]),
+                part("box", [0, 0.6, 0.81], [0.7, 1.1, 0.04], "#ffffff")]
+    if kind < 0.8:  # a hay bale
+        return [part("cylinder", [0, 0.45, 0], [0.9, 0.9, 0.9], "#e9c46a", [0, 0, 90])]
+    return [trunk(), part("sphere", [0, 1.8, 0], [1.8, 1.6, 1.8], "#40c057"),  # an apple tree
+            part("sphere", [0.5, 1.6, 0.6], [0.2, 0.2, 0.2], "#e03131"),
+            part("sphere", [-0.4, 2.1, 0.5], [0.2, 0.2, 0.2], "#e03131")]
+
+
+def flat(shape, x, z, size, colour, yaw=0):
+    return part(shape, [x, 0.03, z], [size[0], 0.04, size[1]], colour, [0, yaw, 0] if yaw else None)
+
+
+# Ground patches: flat marks on a land's top that give each group its floor.
+def patch_meadow(rng):
+    return [flat("cylinder", rng.uniform(-0.5, 0.5), rng.uniform(-0.5, 0.5), [rng.uniform(1.5, 3), rng.uniform(1.5, 3)],
+                 "#5fb83f")] + [part("sphere", [rng.uniform(-1, 1), 0.1, rng.uniform(-1, 1)], [0.2, 0.2, 0.2],
+                                     rng.choice(["#ff6b6b", "#fcc419", "#ffffff"])) for _ in range(3)]
+
+
+def patch_desert(rng):
+    return [flat("cylinder", 0, 0.4 * k, [3.2 - 0.6 * k, 0.5], "#f2dda0", rng.uniform(-20, 20)) for k in range(3)]
+
+
+def patch_reef(rng):
+    return [flat("cylinder", 0, 0, [2.6, 2.0], "#f2dea0"),
+            part("sphere", [0.4, 0.08, 0.2], [0.3, 0.16, 0.3], "#ffa8a8"), part("sphere", [-0.5, 0.08, -0.3], [0.26, 0.14, 0.26], "#fff0f6")]
+
+
+def patch_graves(rng):
+    return [flat("box", 0, 0, [1.0, 2.0], "#4f5b47", rng.choice([0, 90]))]
+
+
+def patch_cliffs(rng):
+    return [flat("box", 0.3 * k, 0.4 * k, [1.2, 0.9], "#8f8a7e", rng.uniform(0, 90)) for k in range(3)]
+
+
+def patch_snow(rng):
+    return [flat("cylinder", 0, 0, [2.6, 1.8], "#bfe3f5"), flat("cylinder", 0.3, 0.2, [1.4, 1.0], "#d6f0fb")]
+
+
+def patch_jungle(rng):
+    return [flat("cylinder", 0, 0, [2.8, 2.2], "#257a4a"),
+            part("sphere", [0.5, 0.15, 0.3], [0.5, 0.3, 0.5], "#2f9e44")]
+
+
+def patch_lava(rng):
+    return [flat("cylinder", 0, 0, [2.4, 1.6], "#2b2321"), part("cylinder", [0, 0.05, 0], [1.8, 0.04, 1.1], "#ff6a1a")]
+
+
+def patch_ruins(rng):
+    yaw = rng.choice([0, 90])
+    return [flat("box", 0, 0, [3.6, 2.0], "#5c5c60", yaw), flat("box", 0, 0, [0.9, 0.18], "#fcc419", yaw)]
+
+
+def patch_space(rng):
+    return [flat("cylinder", 0, 0, [2.2, 2.2], "#6a6690"), part("torus", [0, 0.05, 0], [2.4, 0.16, 2.4], "#77739a")]
+
+
+def patch_food(rng):
+    colour = rng.choice(["#7a4a1f", "#ffffff", "#f783ac", "#ffd43b"])
+    return [flat("cylinder", 0, 0, [2.4, 2.4], colour)] + [
+        part("box", [rng.uniform(-0.9, 0.9), 0.07, rng.uniform(-0.9, 0.9)], [0.32, 0.08, 0.1],
+             rng.choice(["#e03131", "#37b24d", "#1c7ed6", "#fcc419"]), [0, rng.uniform(0, 180), 0]) for _ in range(4)]
+
+
+def patch_farm(rng):
+    parts = []
+    for k in range(3):  # rows of a crop field
+        parts.append(flat("box", 0, (k - 1) * 0.8, [3.2, 0.5], "#8a5a2b"))
+        parts += [part("sphere", [(j - 1.5) * 0.8, 0.15, (k - 1) * 0.8], [0.3, 0.3, 0.3], "#51cf66") for j in range(4)]
+    return parts
+
+
+PATCHES = {"meadow": patch_meadow, "desert": patch_desert, "reef": patch_reef, "graves": patch_graves,
+           "cliffs": patch_cliffs, "snow": patch_snow, "jungle": patch_jungle, "lava": patch_lava,
+           "ruins": patch_ruins, "space": patch_space, "food": patch_food, "farm": patch_farm}
+
+
+PROPS = {"meadow": prop_meadow, "desert": prop_desert, "reef": prop_reef, "graves": prop_graves,
+         "cliffs": prop_cliffs, "snow": prop_snow, "jungle": prop_jungle, "lava": prop_lava, "ruins": prop_ruins,
+         "space": prop_space, "food": prop_food, "farm": prop_farm}
 
 
 def build_map(map_index, entry, lands):
     scene_name = entry["scene"]
     gates = entry.get("landGates") or [[i + 1] if i + 1 < len(lands) else [] for i in range(len(lands))]
     rng = random.Random(1000 + map_index)
-    palette = PALETTES[map_index % len(PALETTES)]
-    foliage = FOLIAGE[map_index % len(FOLIAGE)]
+    theme = THEMES[entry["group"]]
+    palette = theme["tops"]
+    prop = PROPS[theme["props"]]
+    patch = PATCHES[theme["props"]]
+    bridge_top, bridge_side = theme["bridge"]
     tutorial_map = map_index == 0
     last = len(lands) - 1
 
@@ -209,7 +470,11 @@ def build_map(map_index, entry, lands):
         out_dirs = [direction(i, t) for t in gates[i]] if i < len(gates) else []
         in_dir = direction(i, opened_from[i]) if i in opened_from else None
         children = [node(f"Land {i} Ground", [0, -0.5, 0],
-                         [{"type": "Ground", "size": [LAND, 1.0, LAND], "top": top, "side": darker(top)}])]
+                         [{"type": "Ground", "size": [LAND, 1.0, LAND], "top": top, "side": darker(top)}]),
+                    # A band of shore around the island, so its edge reads against the water.
+                    node(f"Land {i} Shore", [0, -0.62, 0],
+                         [model([part("box", [0, 0, 0], [LAND + 1.6, 0.7, LAND + 1.6], theme["shore"])],
+                                shadow=False)])]
 
         # The bridge from the land that opens this one: part of this land, so it
         # only exists once this land is open.
@@ -219,7 +484,20 @@ def build_map(map_index, entry, lands):
             centre = LAND / 2 + GAP / 2
             size = [length, 1.0, BRIDGE_WIDTH] if dx else [BRIDGE_WIDTH, 1.0, length]
             children.append(node(f"Land {i} Bridge", [dx * centre, -0.5, dz * centre],
-                                 [{"type": "Ground", "size": size, "top": "#c8a165", "side": "#7a5a34"}]))
+                                 [{"type": "Ground", "size": size, "top": bridge_top, "side": bridge_side}]))
+            rail = [length, 0.5, 0.25] if dx else [0.25, 0.5, length]
+            off = BRIDGE_WIDTH / 2 - 0.12
+            children.append(node(f"Land {i} Bridge Rails", [dx * centre, 0, dz * centre], [model([
+                part("box", [0 if dx else off, 0.25, off if dx else 0], rail, bridge_side),
+                part("box", [0 if dx else -off, 0.25, -off if dx else 0], rail, bridge_side)])]))
+
+        # Paths from the middle of the land to its bridge and to its gates, so the way on is plain.
+        for d in ([in_dir] if in_dir else []) + out_dirs:
+            dx, dz = d
+            half = LAND / 4
+            size = [LAND / 2, 0.04, 2.4] if dx else [2.4, 0.04, LAND / 2]
+            children.append(node(f"Land {i} Path {d[0]}_{d[1]}", [dx * half, 0.02, dz * half],
+                                 [model([part("box", [0, 0, 0], size, theme["path"])], shadow=False)]))
 
         # Gates at the edge toward each land they open.
         for k, target in enumerate(gates[i] if i < len(gates) else []):
@@ -288,7 +566,7 @@ def build_map(map_index, entry, lands):
         lanes = out_dirs + ([in_dir] if in_dir else [])
         placed = 0
         tries = 0
-        while placed < 7 and tries < 200:
+        while placed < 12 and tries < 300:
             tries += 1
             px, pz = rng.uniform(-LAND / 2 + 1, LAND / 2 - 1), rng.uniform(-LAND / 2 + 1, LAND / 2 - 1)
             if max(abs(px), abs(pz)) < LAND / 2 - 3.0:
@@ -299,10 +577,25 @@ def build_map(map_index, entry, lands):
             if any((px - bx) ** 2 + (pz - bz) ** 2 < 4.5 ** 2 for bx, bz in blocked):
                 continue
             kind = rng.random()
-            parts = tree(rng, foliage) if kind < 0.55 else (rock() if kind < 0.8 else flowers(rng))
-            children.append(node(f"Land {i} Prop {placed}", [px, 0, pz], [model(parts)]))
+            children.append(node(f"Land {i} Prop {placed}", [px, 0, pz], [model(prop(rng))],
+                                 rotation=[0, round(rng.uniform(0, 360)), 0]))
             blocked.append((px, pz))
             placed += 1
+
+        # Ground patches inside the land, off the paths and the object slots.
+        laid = 0
+        tries = 0
+        while laid < 6 and tries < 200:
+            tries += 1
+            px, pz = rng.uniform(-LAND / 2 + 2.5, LAND / 2 - 2.5), rng.uniform(-LAND / 2 + 2.5, LAND / 2 - 2.5)
+            if any((dx and abs(pz) < 2.5 and px * dx > 0) or (dz and abs(px) < 2.5 and pz * dz > 0)
+                   for dx, dz in lanes):
+                continue
+            if any((px - bx) ** 2 + (pz - bz) ** 2 < 3.6 ** 2 for bx, bz in blocked):
+                continue
+            children.append(node(f"Land {i} Patch {laid}", [px, 0, pz], [model(patch(rng), shadow=False)]))
+            blocked.append((px, pz))
+            laid += 1
 
         land_kind = "TutorialLand" if tutorial_map and i == 0 else "LandControl"
         land_nodes.append(node(f"Land {i}", [cx, 0, cz], [{"type": land_kind}], children))
@@ -311,13 +604,36 @@ def build_map(map_index, entry, lands):
 
     rows = (len(lands) + COLUMNS - 1) // COLUMNS
     width, depth = (COLUMNS - 1) * SPACING, (rows - 1) * SPACING
-    sea = node("Sea", [width / 2, -1.2, depth / 2],
-               [model([part("box", [0, 0, 0], [width + 140, 0.4, depth + 140], "#3d9be9")], shadow=False)])
-    children = [sea] + land_nodes + show_hide + [
+    sea_parts = [part("box", [0, 0, 0], [width + 140, 0.4, depth + 140], theme["sea"])]
+    if theme.get("stars"):
+        # Space: the water is a starry void with rocks floating in it.
+        star_rng = random.Random(77 + map_index)
+        for _ in range(160):
+            sx, sz = star_rng.uniform(-(width + 120) / 2, (width + 120) / 2), star_rng.uniform(-(depth + 120) / 2, (depth + 120) / 2)
+            r = star_rng.uniform(0.12, 0.3)
+            sea_parts.append(part("sphere", [sx, 0.25, sz], [r, 0.05, r], star_rng.choice(["#ffffff", "#fff3bf", "#d0ebff"])))
+    sea = node("Sea", [width / 2, -1.2, depth / 2], [model(sea_parts, shadow=False)])
+    floating = []
+    if theme.get("stars"):
+        float_rng = random.Random(91 + map_index)
+        for k in range(14):
+            fx = float_rng.uniform(-18, width + 18)
+            fz = float_rng.uniform(-18, depth + 18)
+            if any(abs(fx - gx) < LAND / 2 + 6 and abs(fz - gz) < LAND / 2 + 6
+                   for gx, gz in (grid_position(j) for j in range(len(lands)))):
+                continue
+            size = float_rng.uniform(1.5, 3.5)
+            floating.append(node(f"Floating Rock {k}", [round(fx, 2), float_rng.uniform(0.5, 3.0), round(fz, 2)],
+                                 [model([part("sphere", [0, 0, 0], [size, size * 0.6, size], "#6f6b8c"),
+                                         part("cone", [0, -size * 0.45, 0], [size * 0.8, size * 0.7, size * 0.8],
+                                              "#5a5678", [180, 0, 0])], shadow=False)]))
+    environment = node("Environment", [0, 0, 0], [{"type": "Environment", "sky": theme["sky"],
+                                                   "lightDirection": theme.get("light", [-0.45, 0.85, -0.35])}])
+    children = [environment, sea] + floating + land_nodes + show_hide + [
         node("pointStart", list(point_start)),
         node("pointGateTele", list(point_tele)),
     ]
-    controller = {"type": "MapController", "mapIndex": map_index, "music": MUSIC[map_index % len(MUSIC)],
+    controller = {"type": "MapController", "mapIndex": map_index, "music": theme["music"],
                   "pointStart": "pointStart", "pointGateTele": "pointGateTele", "healthArea": heal_names}
     return scene_name, {"comment": "Made by generate_maps.py from maps/" + entry["dataWorld"] + " and maps.json.",
                         "nodes": [node(entry["nameMap"], [0, 0, 0], [controller], children)]}

@@ -25,6 +25,7 @@
 #include "ui/BoxUIInfoPet.h"
 #include "ui/UIChoiceMap.h"
 #include "ui/PopTame.h"
+#include "ui/Setting.h"
 #include "ui/UIGamePlay.h"
 #include "ui/MyCollection.h"
 #include "ui/UIInventory.h"
@@ -99,6 +100,8 @@ void Game::BuildGameScene() {
     ui.transition = &wipe->AddComponent<platform::ui::ScreenTransition>();
     wipe->SetActive(false);
     ui.current = MenuUI::Loading;
+    // --- settings: the panel on the play screen, with the test tools in a development run ---
+    ui.gamePlay->setting = &Setting::Create(scene, &ui.gamePlay->GetNode(), options.dev);
     // A lost battle ends here; hidden until the defeat shows it.
     ui.revive = &UIRevive::Create(scene, canvas);
     // --- map choice: the screen a teleport gate opens, one panel per world map ---

@@ -75,9 +75,7 @@ void ManagerAds::Init() {
     c.interstitialLoadFailed = [this](const ps::AdError& e) { InterstitialAdLoadFailedEvent(e); };
     c.interstitialOpened = logOnly("InterstitialOnAdOpenedEvent");
     c.interstitialShowSucceeded = logOnly("InterstitialOnAdShowSucceededEvent");
-    c.interstitialShowFailed = [](const ps::AdError& e) {
-        platform::Log::Info("ManagerAds: InterstitialOnAdShowFailedEvent code {} {}", e.code, e.description);
-    };
+    c.interstitialShowFailed = [this](const ps::AdError& e) { InterstitialAdShowFailedEvent(e); };
     c.interstitialClicked = logOnly("InterstitialOnAdClickedEvent");
     // The service reports a close twice, through its old and its new interface.
     c.interstitialClosed = [this] {
@@ -166,6 +164,18 @@ void ManagerAds::InterstitialAdLoadFailedEvent(const ps::AdError& error) {
     if (mediation != nullptr) mediation->LoadInterstitial();
 }
 
+// No interstitial showed after all: the caller goes on at once, as with none ready,
+// and a new one is asked for.
+void ManagerAds::InterstitialAdShowFailedEvent(const ps::AdError& error) {
+    platform::Log::Info("ManagerAds: InterstitialAdShowFailedEvent code {} {}", error.code, error.description);
+    if (mediation != nullptr) mediation->LoadInterstitial();
+    if (OnInterstitialClosed) {
+        auto closed = std::move(OnInterstitialClosed);
+        OnInterstitialClosed = nullptr;
+        closed();
+    }
+}
+
 void ManagerAds::CompleteInterstitial() {
     WaitingToInterstitialAds();
     if (OnInterstitialClosed) {
@@ -221,6 +231,9 @@ void ManagerAds::RewardedVideoAdClosedEvent() {
 void ManagerAds::RewardedVideoAdShowFailedEvent(const ps::AdError& error) {
     platform::Log::Info("ManagerAds: RewardedVideoAdShowFailedEvent code {} {}", error.code, error.description);
     if (mediation != nullptr) mediation->LoadRewardedVideo();
+    // A video that could not play is a missing video: the caller hears false now
+    // rather than waiting for a close that never comes.
+    CompleteRewardedVideo(false);
 }
 
 // The service may send both the reward and the close: the caller hears once.

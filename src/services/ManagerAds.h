@@ -90,6 +90,7 @@ public:
     void RewardedVideoAdShowFailedEvent(const platform::services::AdError& error);
     void InterstitialAdClosedEvent();
     void InterstitialOnAdClosedEvent();
+    void InterstitialAdShowFailedEvent(const platform::services::AdError& error);
     void InterstitialAdLoadFailedEvent(const platform::services::AdError& error);
     void BannerOnAdLoadFailedEvent(const platform::services::AdError& error);
     void ImpressionDataReadyEvent(const platform::services::ImpressionData& impression);

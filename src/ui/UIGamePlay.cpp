@@ -29,6 +29,7 @@
 #include "ui/BoxUIInfoPet.h"
 #include "ui/MultiUI.h"
 #include "ui/SafeAreaFitter.h"
+#include "ui/Setting.h"
 #include "ui/TapToFire.h"
 #include "ui/UIManager.h"
 #include "world/BicycleTrigger.h"
@@ -49,6 +50,7 @@ constexpr float CornerButton = 190.0f;
 constexpr Vector2 ContextSize{430.0f, 150.0f};
 constexpr Vector2 CountdownSize{250.0f, 62.0f};
 constexpr Vector2 CoinSize{280.0f, 86.0f};
+constexpr float SettingButton = 130.0f;  // the settings panel's own button, under the coin counter
 // The coin counter's canvas sits over the HUD's and under every other screen's.
 constexpr int CoinCounterSortOrder = 1;
 
@@ -133,7 +135,9 @@ void CoinIcon(platform::Scene& scene, Node* parent, float size, Vector2 anchor, 
 
 ui::Text& CountdownPill(platform::Scene& scene, Node* parent, const char* name, const char* tag, Color color, int row) {
     Node* node = scene.CreateNode(name, parent);
-    const float top = UIGamePlay::Margin + CoinSize.y + 14 + static_cast<float>(row) * (CountdownSize.y + 10);
+    // Under the coin counter and the settings button.
+    const float top = UIGamePlay::Margin + CoinSize.y + 14 + SettingButton + 16 +
+                      static_cast<float>(row) * (CountdownSize.y + 10);
     Place(node, {1, 1}, {1, 1}, CountdownSize, {-UIGamePlay::Margin, -top});
     auto& pill = Shape(node, Color::Rgb(0x10131c, 0.72f), CountdownSize.y * 0.5f);
     pill.outlineWidth = 4;
@@ -309,6 +313,7 @@ void UIGamePlay::Start() {
 void UIGamePlay::ActiveShow(bool value) {
     ControlUI::ActiveShow(value);
     if (!value) return;
+    if (setting != nullptr) setting->OnShow();
     UpdateSquadPet();
     // The inventory button waits for the inventory tutorial.
     const int book = Prefs::BOOKTUTORIAL();

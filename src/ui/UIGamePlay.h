@@ -26,6 +26,7 @@ class Egg;
 class EggTimer;
 class LandControl;
 class PointFishing;
+class Setting;
 
 // The play screen over the world: the squad boxes along the top, the coin counter
 // and the bonus countdowns at the top right, the inventory and healing buttons in
@@ -46,6 +47,7 @@ public:
 
     std::vector<BoxUIInfoPet*> infoPets;  // element i shows squad slot i
     EggTimer* eggTimer = nullptr;
+    Setting* setting = nullptr;  // the settings panel and its button
     // Frames of the squad boxes: 0 normal, 1 rare, 2 evolved and rare, 3 evolved.
     std::vector<platform::Color> borderBoxPet{platform::Color::Rgb(0xd9dee8), platform::Color::Rgb(0x3d8bff),
                                               platform::Color::Rgb(0xff7a1a), platform::Color::Rgb(0xffc400)};

@@ -187,7 +187,37 @@ TEST_P(MapScenes, LandsJoinOnlyThroughTheirGates) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, MapScenes, ::testing::Values(1, 2, 3),
+// Once its lands are open a player can walk from the map's start to everything on
+// it: each land's battle areas, gates, healing points, fishing point and egg, and
+// the teleport gate. The mesh is built over every land at load; closed lands only
+// hide their ground from the hero until their gate opens.
+TEST_P(MapScenes, EveryPlaceIsWalkableFromTheStart) {
+    game::MapController* map = Load();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(nav.HasMesh());
+    const Vector3 start = map->pointStart->Position();
+    auto reachable = [&](const char* what, const platform::Node& node) {
+        EXPECT_TRUE(nav.Reachable(start, node.Position(), 2.5f)) << what << " " << node.Name() << " at "
+                                                                 << node.Position().x << ", " << node.Position().z;
+    };
+    for (game::LandControl* land : map->allLandInMap) {
+        for (auto* area : land->allBattleAreas) reachable("battle area", area->GetNode());
+        for (auto* gate : land->allGateInLand) reachable("gate", gate->GetNode());
+        if (land->egg != nullptr) reachable("egg", land->egg->GetNode());
+        std::vector<game::PointFishing*> points;
+        land->GetNode().GetComponentsInChildren(points, true);
+        for (auto* point : points) reachable("fishing point", point->GetNode());
+    }
+    for (auto* heal : map->healthArea) reachable("healing point", heal->GetNode());
+    std::vector<game::GateTele*> teles;
+    map->GetNode().GetComponentsInChildren(teles, true);
+    for (auto* tele : teles) reachable("teleport gate", tele->GetNode());
+    reachable("arrival from a higher map", *map->pointGateTele);
+    EXPECT_FALSE(nav.Reachable(start, start + Vector3{0, 0, -40}, 2.5f)) << "the sea behind the start is not walkable";
+}
+
+// Every map of the game, as many as the map list holds.
+INSTANTIATE_TEST_SUITE_P(Shipped, MapScenes, ::testing::Range(1, 13),
                          [](const auto& info) { return "Map" + std::to_string(info.param); });
 
 }  // namespace

@@ -562,6 +562,39 @@ bool NavWorld::SamplePosition(Vector3 position, float maxDistance, Vector3& resu
     return true;
 }
 
+bool NavWorld::Reachable(Vector3 from, Vector3 to, float snap, float* length) const {
+    if (impl->query == nullptr || !(snap >= 0.0f)) return false;
+    const float extents[3] = {snap, snap, snap};
+    dtPolyRef start = 0, end = 0;
+    Vector3 a, b;
+    if (!impl->Nearest(from, extents, start, a) || !impl->Nearest(to, extents, end, b)) return false;
+    constexpr int MaxPolys = 1024;
+    std::vector<dtPolyRef> polys(MaxPolys);
+    int count = 0;
+    const float startPos[3] = {a.x, a.y, a.z}, endPos[3] = {b.x, b.y, b.z};
+    dtStatus status =
+        impl->query->findPath(start, end, startPos, endPos, &impl->filter, polys.data(), &count, MaxPolys);
+    if (dtStatusFailed(status) || count == 0 || polys[static_cast<size_t>(count - 1)] != end ||
+        dtStatusDetail(status, DT_PARTIAL_RESULT)) {
+        return false;
+    }
+    if (length != nullptr) {
+        std::vector<float> corners(static_cast<size_t>(MaxPolys) * 3);
+        int cornerCount = 0;
+        status = impl->query->findStraightPath(startPos, endPos, polys.data(), count, corners.data(), nullptr, nullptr,
+                                               &cornerCount, MaxPolys);
+        if (dtStatusFailed(status)) return false;
+        float total = 0.0f;
+        for (int i = 1; i < cornerCount; ++i) {
+            const float* p = &corners[static_cast<size_t>(i - 1) * 3];
+            const float* q = &corners[static_cast<size_t>(i) * 3];
+            total += Vector3::Distance({p[0], p[1], p[2]}, {q[0], q[1], q[2]});
+        }
+        *length = total;
+    }
+    return true;
+}
+
 void NavWorld::Register(NavAgent* agent) {
     if (agent == nullptr || agent->world == this) return;
     if (agent->world != nullptr) agent->world->Unregister(agent);

@@ -54,6 +54,11 @@ public:
     // The nearest point on the mesh within maxDistance of `position`.
     bool SamplePosition(Vector3 position, float maxDistance, Vector3& result) const;
 
+    // Whether the mesh joins `from` and `to` (each snapped to the mesh within
+    // `snap`): a whole path, not the partial one a crowd agent would settle for.
+    // Fills `length` with the path's length along the polygon corridor.
+    bool Reachable(Vector3 from, Vector3 to, float snap, float* length = nullptr) const;
+
     // Steps the crowd and moves the agents' nodes (position, and facing their
     // motion); arrivals within stopping distance are stopped here.
     void Update(float dt);

@@ -4,6 +4,7 @@
 #include "platform/log/Log.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Environment.h"
 #include "platform/render/Model.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -591,6 +592,15 @@ void SceneLoader::RegisterBuiltins() {
             }
             model.parts.push_back(part);
         }
+    });
+
+    // The sky and the sun of a loaded world.
+    Register("Environment", [](Node& node, const SceneSettings& s, SceneBuild&) {
+        auto& environment = node.AddComponent<Environment>();
+        environment.sky = s.Colour("sky", environment.sky);
+        Vector3 light = s.Vec3("lightDirection", environment.lightDirection);
+        if (light.Magnitude() <= 1e-4f) s.Error("lightDirection", "must not be zero");
+        else environment.lightDirection = light;
     });
 
     // A sphere or box volume: a trigger, or a solid the ray tests hit.

@@ -4,6 +4,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Model.h"
+#include "platform/render/Environment.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/scene/Node.h"
@@ -101,6 +102,8 @@ View Renderer::ChooseView(Scene& scene, Vector2 size) {
         v.eye = target + Vector3{0, 11.0f, -8.5f};
         v.rotation = Quaternion::LookRotation(target - v.eye);
     }
+    // A loaded world's own sky wins over the camera's plain background.
+    if (auto* environment = scene.FindObjectOfType<Environment>()) v.background = environment->sky;
     v.Finish();
     return v;
 }
@@ -109,6 +112,9 @@ void Renderer::Render(Scene& scene, Vector2 size) {
     int width = std::max(1, static_cast<int>(size.x)), height = std::max(1, static_cast<int>(size.y));
     EnsureTargets(width, height);
     view = ChooseView(scene, size);
+    auto* environment = scene.FindObjectOfType<Environment>();
+    sceneRenderer.lightDirection =
+        environment != nullptr ? environment->lightDirection.Normalized() : SceneRenderer::DefaultLight();
 
     glBindFramebuffer(GL_FRAMEBUFFER, msFramebuffer ? msFramebuffer : framebuffer);
     glViewport(0, 0, width, height);

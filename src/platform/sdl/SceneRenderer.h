@@ -43,7 +43,8 @@ public:
     void DrawInset(const std::vector<InsetModel>& models, const Mat4& viewProjection, Vector3 eye);
 
     // The light, pointing from the scene towards the sun.
-    Vector3 lightDirection = Vector3{-0.45f, 0.85f, -0.35f}.Normalized();
+    static Vector3 DefaultLight() { return Vector3{-0.45f, 0.85f, -0.35f}.Normalized(); }
+    Vector3 lightDirection = DefaultLight();  // towards the sun, normalised
 
 private:
     struct Instance {

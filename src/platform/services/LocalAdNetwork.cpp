@@ -116,7 +116,8 @@ void LocalAdNetwork::LoadAppOpenAd(const std::string& /*adUnitId*/, ScreenOrient
 }
 
 void LocalAdNetwork::ShowAppOpen(std::shared_ptr<AppOpenAd> ad) {
-    if (ad == nullptr) return;
+    // Asked twice before it opened: it is already on its way.
+    if (ad == nullptr || ad == appOpen) return;
     if (FullScreenShowing()) {
         After(0.0f, [ad] {
             if (ad->onAdFullScreenContentFailed) ad->onAdFullScreenContentFailed("Another ad is on show");

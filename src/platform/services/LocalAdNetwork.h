@@ -50,10 +50,11 @@ public:
     void ValidateIntegration() override;
     void Init(const std::string& appKey) override;
     void LoadInterstitial() override;
-    bool IsInterstitialReady() const override { return interstitialReady; }
+    // Nothing else can show while a full-screen ad is on show.
+    bool IsInterstitialReady() const override { return interstitialReady && !FullScreenShowing(); }
     void ShowInterstitial() override;
     void LoadRewardedVideo() override;
-    bool IsRewardedVideoAvailable() const override { return rewardedReady; }
+    bool IsRewardedVideoAvailable() const override { return rewardedReady && !FullScreenShowing(); }
     void ShowRewardedVideo() override;
     void LoadBanner(BannerPosition position) override;
     void DestroyBanner() override;

@@ -89,8 +89,9 @@ void SponsoredOverlay::Build(Scene& scene) {
     Place(counter, {0.5f, 0}, {800, 80}, {0, 250});
     countdown = &Label(counter, "", 44, Color::Rgb(0x8a5a00), true);
 
-    Node* skipNode = card->CreateChild("BtnSkip");
-    Place(skipNode, {0.5f, 0}, {560, 140}, {0, 110});
+    // On the card's lower edge, but a child of the overlay: "SponsoredAd/BtnSkip".
+    Node* skipNode = top->CreateChild("BtnSkip");
+    Place(skipNode, {0.5f, 0.5f}, {560, 140}, {0, -510});
     auto& skipImage = Box(skipNode, Color::Rgb(0x2e9e5b), 70);
     skipImage.outlineWidth = 4;
     skipImage.outlineColor = Color::Rgb(0x000000, 0.3f);

@@ -1,0 +1,97 @@
+// The analytics and attribution files after real play: the level start and a
+// lost battle, with the map number; and the attribution tokens' checks.
+#include "services/ServicesFixture.h"
+
+#include "battle/Pet.h"
+#include "data/PathSave.h"
+#include "data/SaveInfoPlayer.h"
+#include "data/SaveSystem.h"
+#include "platform/files/Files.h"
+#include "platform/log/LogCapture.h"
+#include "services/AdjustManager.h"
+#include "tutorial/TutorialController.h"
+
+namespace {
+
+using platform::services::AdPolicy;
+
+class EventsTest : public testsupport::ServicesFixture {
+protected:
+    std::vector<nlohmann::json> Attributed(const std::string& token) const {
+        std::vector<nlohmann::json> found;
+        for (auto& line : Lines("attribution.jsonl")) {
+            if (line.at("event") == token) found.push_back(line);
+        }
+        return found;
+    }
+};
+
+TEST_F(EventsTest, TheStartOfPlayIsLoggedWithTheMapItStartsOn) {
+    // A player whose save puts him on map 2.
+    platform::Files::SetDataFolder(dataDir.string());
+    game::SaveSystem::SaveData(game::SaveInfoPlayer{0, 2}, game::PathSave::InfoPlayer());
+    StartWith(AdPolicy::None);
+    ASSERT_EQ(Gm().mapChoice, 2);
+
+    auto starts = Events("level_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["parameters"], (nlohmann::json{{"level", 2}}));
+    EXPECT_TRUE(starts[0]["time"].is_string());
+    auto attributed = Attributed("lvstart");  // content/game.json's token
+    ASSERT_EQ(attributed.size(), 1u);
+    EXPECT_EQ(attributed[0]["parameters"]["partnerParameters"], (nlohmann::json{{"level_start", "2"}}));
+
+    TravelTo(1);
+    EXPECT_EQ(Events("level_start").size(), 1u) << "a map change is not a start of play";
+}
+
+TEST_F(EventsTest, ALostBattleIsLoggedWhenTheReviveScreenOpens) {
+    StartWith(AdPolicy::None);
+    game::TutorialController::ins->skipTutorial = true;  // the first-run battle cannot be lost
+    Hero().main->SetPosition(Map().GetAreaRevive() + platform::Vector3{6, 0, 6});
+    Frames(2);
+    for (game::Pet* pet : Pets()) pet->TakeDamage(1e9f);
+    Seconds(0.5f);
+    EXPECT_TRUE(Events("level_failed").empty()) << "sent with the revive screen, a second after the defeat";
+    Seconds(1.0f);
+    auto failed = Events("level_failed");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0]["parameters"]["level"], 1);
+    auto attributed = Attributed("lvfail");
+    ASSERT_EQ(attributed.size(), 1u);
+    EXPECT_EQ(attributed[0]["parameters"]["partnerParameters"]["level_failed"], "1");
+}
+
+TEST_F(EventsTest, AnAttributionEventWithoutItsTokenIsDroppedWithItsOwnError) {
+    StartWith(AdPolicy::None);
+    game::AdjustManager& adjust = *game::AdjustManager::ins;
+    size_t before = Lines("attribution.jsonl").size();
+    struct Case {
+        std::string* token;
+        void (*send)(int);
+        const char* error;
+    };
+    const Case cases[] = {
+        {&adjust.LevelStartEventToken, game::AdjustManager::LevelStart, "Enter Level Start Event Token"},
+        {&adjust.LevelPassedEventToken, game::AdjustManager::LevelPassed, "Enter Level Passed Event Token"},
+        {&adjust.LevelFailedEventToken, game::AdjustManager::LevelFailed, "Enter Level Failed Event Token"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        platform::LogCapture log;
+        *c.token = " ";
+        c.send(3);
+        EXPECT_EQ(log.Count(platform::LogLevel::Error, c.error), 1);
+    }
+    platform::LogCapture log;
+    adjust.TrackEvent("", game::AdjustParameter("k", "v"));
+    EXPECT_EQ(log.Count(platform::LogLevel::Error, "Enter Event Token"), 1);
+    EXPECT_EQ(Lines("attribution.jsonl").size(), before) << "nothing was sent";
+
+    adjust.TrackEvent("tok", {game::AdjustParameter("a", "1"), game::AdjustParameter("b", "2")});
+    auto sent = Attributed("tok");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["parameters"]["partnerParameters"], (nlohmann::json{{"a", "1"}, {"b", "2"}}));
+}
+
+}  // namespace
