@@ -20,6 +20,9 @@
 #include "player/HeroBuilder.h"
 #include "player/PlayerController.h"
 #include "tutorial/TutorialController.h"
+#include "activities/EggTimer.h"
+#include "activities/PopEgg.h"
+#include "activities/PopEggOpen.h"
 #include "activities/PopTreasure.h"
 #include "platform/ui/ScreenTransition.h"
 #include "ui/BoxUIInfoPet.h"
@@ -34,6 +37,7 @@
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRevive.h"
+#include "ui/UnlockSlot.h"
 #include "ui/VirtualJoystick.h"
 #include "services/AdjustManager.h"
 #include "services/AdmobManager.h"
@@ -57,6 +61,7 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), scene(opt
     // Every sound is made in code at start, the same on desktop and headless.
     SoundLibrary::AddAll(audio);
     scene.SetFacility(&loader);
+    scene.SetFacility<platform::WallClock>(options.wallClock != nullptr ? options.wallClock : &platform::WallClock::System());
     loader.SetFolder(options.contentDir + "/scenes");
     MapSceneFactories::Register(loader);
     if (options.buildGameScene) BuildGameScene();
@@ -113,6 +118,8 @@ void Game::BuildGameScene() {
     gm.onUnlockNewMonster = [inventory](GroupMap group, int idMonster) {
         if (inventory->myCollection != nullptr) inventory->myCollection->UnlockNewMonster(group, idMonster);
     };
+    // --- squad slots: the panel a locked squad box slides in; found by type ---
+    UnlockSlot::Create(scene, canvas);
     auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
     // The on-screen stick lives on the interface's canvas, so switching its object
     // off with the game state also takes it off the screen and lets go of a drag.
@@ -187,6 +194,13 @@ void Game::BuildGameScene() {
     scene.CreateNode("FirebaseManager", managers)->AddComponent<FirebaseManager>().ReadSettings(gm.config.Section("remoteConfig"));
     scene.CreateNode("AdjustManager", managers)->AddComponent<AdjustManager>().ReadSettings(gm.config.Section("attribution"));
     gm.showAppOpen = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowAppOpen(); };
+    // --- eggs: the HUD's egg slot and the two egg popups ---
+    ui.gamePlay->eggTimer = &EggTimer::Create(scene, &ui.gamePlay->GetNode());
+    ui.gamePlay->PlaceEggTimer();
+    popups.egg = &PopEgg::Create(scene, &popups.GetNode());
+    popups.eggOpen = &PopEggOpen::Create(scene, &popups.GetNode());
+    onPause = [&ui](bool paused) { ui.OnApplicationPause(paused); };
+    onQuit = [&ui] { ui.OnApplicationQuit(); };
 }
 
 Game::~Game() { Quit(); }
@@ -203,7 +217,6 @@ void Game::ApplyPause() {
     if (scene.GetClock().Paused() == paused) return;
     scene.GetClock().SetPaused(paused);
     if (GameManager::ins != nullptr) GameManager::ins->OnApplicationPause(paused);
-    if (UIManager::ins != nullptr) UIManager::ins->OnApplicationPause(paused);
     if (ManagerAds::ins != nullptr) ManagerAds::ins->OnApplicationPause(paused);
     if (onPause) onPause(paused);
     services->ads.ApplicationState(paused ? platform::services::AppState::Background
@@ -213,7 +226,6 @@ void Game::ApplyPause() {
 void Game::Quit() {
     if (quit) return;
     quit = true;
-    if (UIManager::ins != nullptr) UIManager::ins->OnApplicationQuit();
     if (onQuit) onQuit();
 }
 

@@ -24,7 +24,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Triangle.h"
 #include "player/PlayerController.h"
-#include "services/ManagerAds.h"
 #include "tutorial/TutorialController.h"
 #include "ui/BoxUIInfoPet.h"
 #include "ui/MultiUI.h"
@@ -208,13 +207,6 @@ UIGamePlay& UIGamePlay::Create(platform::Scene& scene, Node* parent, int squadSl
         hud.infoPets.push_back(&box);
     }
 
-    // The egg slot under the squad; its widgets come with the eggs.
-    Node* egg = scene.CreateNode("EggTimer", root);
-    Place(egg, {0, 1}, {0, 1}, {170, 170}, {Margin, -(Margin + BoxHeight + 24)});
-    hud.eggTimer = &egg->AddComponent<EggTimer>();
-    hud.eggTimer->canvasGroup = &egg->AddComponent<ui::CanvasGroup>();
-    egg->SetActive(false);
-
     hud.txtTimeDmg = &CountdownPill(scene, root, "TimeDmg", "ATK", Color::Rgb(0xff6b5b), 0);
     hud.txtTimeSpeed = &CountdownPill(scene, root, "TimeSpeed", "SPD", Color::Rgb(0x5bc0ff), 1);
     hud.txtTimeCoin = &CountdownPill(scene, root, "TimeCoin", "x1.5", Color::Rgb(0xffd24a), 2);
@@ -275,6 +267,16 @@ UIGamePlay& UIGamePlay::Create(platform::Scene& scene, Node* parent, int squadSl
 
     root->SetActive(false);
     return hud;
+}
+
+void UIGamePlay::PlaceEggTimer() {
+    if (eggTimer == nullptr) return;
+    // Under the squad boxes, at the left edge.
+    if (auto* rect = eggTimer->GetNode().GetComponent<ui::RectTransform>()) {
+        rect->SetAnchors({0, 1}, {0, 1});
+        rect->pivot = {0, 1};
+        rect->SetAnchoredPosition({Margin, -(Margin + BoxHeight + 24)});
+    }
 }
 
 CoinValue& UIGamePlay::CreateCoinCounter(platform::Scene& scene, Node* parent) {
@@ -410,7 +412,7 @@ void UIGamePlay::ShowInventory() {
 }
 
 void UIGamePlay::Healing() {
-    ManagerAds::Rewarded([](bool earned) {
+    ads.Rewarded([](bool earned) {
         if (!earned) return;
         if (PlayerCombat* combat = HeroCombat()) combat->OnHealthArea();
     });
@@ -421,7 +423,7 @@ void UIGamePlay::FightBattlRare() {
     if (area == nullptr) return;
     Click();
     platform::NodeRef ref = &area->GetNode();
-    ManagerAds::Rewarded([this, ref](bool earned) {
+    ads.Rewarded([this, ref](bool earned) {
         if (!earned) return;
         // The video took time: the map may have changed under it.
         platform::Node* node = ref.Get();
@@ -437,7 +439,7 @@ void UIGamePlay::FightBattlRare() {
 }
 
 void UIGamePlay::DriveBicycle() {
-    ManagerAds::Rewarded([this](bool earned) {
+    ads.Rewarded([this](bool earned) {
         if (!earned) return;
         BicycleTrigger* bicycle = Bicycle();
         if (bicycle == nullptr) return;
@@ -449,9 +451,9 @@ void UIGamePlay::DriveBicycle() {
 
 void UIGamePlay::ClaimEgg() {
     Egg* egg = EggTrigger();
-    if (egg == nullptr) return;
+    if (egg == nullptr || eggTimer == nullptr) return;
     Click();
-    if (eggTimer != nullptr) eggTimer->SetDataEgg(egg);
+    eggTimer->SetDataEgg(*egg);
     egg->Claim();
     eggTrigger = nullptr;
     eggRef = {};

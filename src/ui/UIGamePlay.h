@@ -1,9 +1,12 @@
 #pragma once
 
+#include "activities/Egg.h"
+#include "activities/EggTimer.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Scene.h"
 #include "ui/ButtonGamePlay.h"
 #include "ui/ControlUI.h"
+#include "ui/ScreenAds.h"
 
 #include <string>
 #include <vector>
@@ -83,12 +86,15 @@ public:
     float timeCoin = 0.0f;      // last countdown values sent, seconds
     float timeSpeed = 0.0f;
     float timeDmg = 0.0f;
+    ScreenAds ads;  // the videos of the healing, rare-fight and bicycle buttons
 
     // Builds the screen with one box per squad slot under `parent` (a screen
     // canvas of its own), hidden until shown.
     static UIGamePlay& Create(platform::Scene& scene, platform::Node* parent, int squadSlots);
     // The coin counter with its coin, on a canvas of its own over the screens.
     static CoinValue& CreateCoinCounter(platform::Scene& scene, platform::Node* parent);
+    // Puts the egg slot (built by the eggs) in its place under the squad boxes.
+    void PlaceEggTimer();
 
     void Start() override;
     void ActiveShow(bool value) override;

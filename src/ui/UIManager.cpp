@@ -5,10 +5,8 @@
 #include "core/CoinValue.h"
 #include "core/GameController.h"
 #include "core/GameManager.h"
-#include "core/KeyPre.h"
 #include "core/PoolManager.h"
 #include "platform/pool/Pool.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/ScreenTransition.h"
 #include "player/PlayerController.h"
@@ -115,15 +113,15 @@ void UIManager::EndFishing() {
 
 // --- the app going away ----------------------------------------------------------------
 
-void UIManager::SaveEgg() {
-    if (gamePlay != nullptr && gamePlay->eggTimer != nullptr) gamePlay->eggTimer->SaveEgg();
-    if (localTimeText) platform::Prefs::SetString(KeyPre::TimeEgg, localTimeText());
+void UIManager::OnApplicationPause(bool paused) {
+    // Coming back counts nothing: the countdown goes on from where the pause left it.
+    if (paused) OnApplicationQuit();
 }
 
-void UIManager::OnApplicationPause(bool pause) {
-    if (pause) SaveEgg();
+void UIManager::OnApplicationQuit() {
+    if (gamePlay == nullptr || gamePlay->eggTimer == nullptr) return;
+    gamePlay->eggTimer->SaveEgg();
+    gamePlay->eggTimer->SaveTimeEgg();
 }
-
-void UIManager::OnApplicationQuit() { SaveEgg(); }
 
 }  // namespace game

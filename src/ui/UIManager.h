@@ -56,9 +56,6 @@ public:
     int divisions = 6;                   // slices of the transition out of fishing
     MenuUI current = MenuUI::Loading;
     platform::ui::ScreenTransition* transition = nullptr;  // the wipes into and out of fishing
-    // The device's local date and time as text, in the form the egg timer reads
-    // back; stored as "TimeEgg" when the app goes away. Empty: nothing is stored.
-    std::function<std::string()> localTimeText;
 
     UIManager() { ins = this; }
     ~UIManager() override;
@@ -78,8 +75,9 @@ public:
     // Out of it without a catch.
     void FailedFishing();
 
-    // The app went to the background (true) or came back (false).
-    void OnApplicationPause(bool pause);
+    // The app went to the background (true) or came back (false), and the app is
+    // closing: the egg record and the moment the game went away are saved.
+    void OnApplicationPause(bool paused);
     void OnApplicationQuit();
 
     void Update(float dt) override;
@@ -89,7 +87,6 @@ private:
     platform::Routine IeShowFishing();
     platform::Routine IeLeaveFishing(float wait, platform::NodeRef land, bool caught);
     void EndFishing();
-    void SaveEgg();
 };
 
 }  // namespace game
