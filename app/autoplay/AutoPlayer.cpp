@@ -6,12 +6,14 @@
 #include "battle/MonsterControl.h"
 #include "core/GameController.h"
 #include "core/GameManager.h"
+#include "core/PoolManager.h"
 #include "data/DataMyCollection.h"
 #include "data/MapData.h"
 #include "data/MonsterData.h"
 #include "data/MySquad.h"
 #include "game/Game.h"
 #include "platform/nav/NavWorld.h"
+#include "platform/pool/Pool.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/WidgetPress.h"
 #include "player/PlayerController.h"
@@ -25,6 +27,7 @@
 #include "world/MapController.h"
 
 #include <algorithm>
+#include <fstream>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
@@ -118,9 +121,18 @@ bool AutoPlayer::Press(const std::string& name) {
     return true;
 }
 
+// The first of `names` that can be pressed and has not yet been pressed twice on
+// this showing of the screen: a button that changes nothing (a video that is not
+// available) is given up for the next choice, as a player would.
 bool AutoPlayer::PressFirst(std::initializer_list<const char*> names) {
+    if (Now() < nextPress) return false;
     for (const char* name : names) {
-        if (Press(name)) return true;
+        int& count = pressesOnScreen[name];
+        if (count >= 2) continue;
+        if (Press(name)) {
+            ++count;
+            return true;
+        }
     }
     return false;
 }
@@ -135,6 +147,7 @@ bool AutoPlayer::HandleScreens() {
         lastScreen = screen;
         lastPopup = popup;
         screenSince = Now();
+        pressesOnScreen.clear();
     }
     const double shown = Now() - screenSince;
     // A short pause on every new screen, as a player reads it first.
@@ -181,7 +194,7 @@ bool AutoPlayer::HandleScreens() {
         }
         case game::MenuUI::Fishing:
             // Tap in bursts: enough to hold the catch zone on the fish.
-            if ((fishingTaps++ % 3) == 0) PressFirst({"BtnTap", "BtnFishingTap"});
+            if ((fishingTaps++ % 3) == 0 && !Press("BtnTap")) Press("BtnFishingTap");
             return true;
         case game::MenuUI::Evolve:
             PressFirst({"BtnOk", "BtnOk2", "BtnClose"});
@@ -275,8 +288,12 @@ void AutoPlayer::Decide() {
             if (left <= 0 || gm->Coin() <= 0) continue;
             if (gm->Coin() >= left || gm->Coin() * 2 >= left) {
                 goal = Goal::PayGate;
-                target = gate->GetNode().Position();
-                standStill = Flat(target, hero) < 0.7f;
+                // Into the arch from the land's side, square on: its sides are solid.
+                const Vector3 at = gate->GetNode().Position();
+                const Vector3 front = at - gate->GetNode().Forward() * 2.5f;
+                const bool lined = Flat(hero, front) < 0.8f || Flat(hero, at) < 2.0f;
+                target = lined ? at : front;
+                standStill = Flat(at, hero) < 0.7f;
                 return;
             }
         }
@@ -323,6 +340,22 @@ void AutoPlayer::Decide() {
         }
     }
     if (best == nullptr) best = weakest;
+    // No normal group to take on: a rare one, which is fought after a video.
+    if (best == nullptr) {
+        for (game::LandControl* land : map->allLandInMap) {
+            if (!LandOpen(land)) continue;
+            for (game::BattleArea* area : land->allBattleAreas) {
+                if (area == nullptr || !area->GetNode().ActiveInHierarchy() ||
+                    area->statusBattle != game::StatusBattle::MonsterRare || Ignored(area->GetNode().Position())) {
+                    continue;
+                }
+                if (AreaPower(*area) > squad * 0.8f) continue;
+                best = area;
+                break;
+            }
+            if (best != nullptr) break;
+        }
+    }
     if (best != nullptr) {
         goal = Goal::Fight;
         fightArea = best;
@@ -365,8 +398,15 @@ bool AutoPlayer::Ignored(Vector3 place) const {
 void AutoPlayer::Steer() {
     if (goal == Goal::Wait || standStill) return;
     const Vector3 hero = HeroPosition();
-    // Inside a battle area the fight comes to the hero; stay once past its edge.
-    if (goal == Goal::Fight && fightArea != nullptr && Flat(hero, target) < fightArea->radius * 0.4f) return;
+    // Inside a battle area the fight comes to the hero; stay once past its edge. A
+    // rare group only fights after its video: ask for it now and then.
+    if (goal == Goal::Fight && fightArea != nullptr && Flat(hero, target) < fightArea->radius * 0.4f) {
+        if (fightArea->statusBattle == game::StatusBattle::MonsterRare && !fightArea->isFight && Now() >= nextRarePress) {
+            nextRarePress = Now() + 20.0;
+            Press("BtnFightRare");
+        }
+        return;
+    }
     if (goal == Goal::Heal && Flat(hero, target) < 0.6f) return;
     if ((goal == Goal::PayGate) && Flat(hero, target) < 0.7f) return;
 
@@ -505,6 +545,7 @@ void AutoPlayer::Record() {
         lastSpecies = last.species;
         lastProgressTime = now;
         timeline.Event(now, "start", {{"map", gm->mapChoice}, {"coins", last.coins}, {"species", last.species}});
+        Sample();
         for (const auto& evolvedRecord : gm->myCollectionDatas) lastEvolved += evolvedRecord.evolve ? 1 : 0;
     }
     // Lands and gates, per map.
@@ -579,13 +620,64 @@ void AutoPlayer::Record() {
     if (now >= nextSample) {
         nextSample += 60.0;
         Sample();
+        if (options.soak && static_cast<long>(now) % 600 < 60) Soak();
     }
+}
+
+namespace {
+
+// Resident memory of this process in kilobytes (Linux), 0 when it cannot be read.
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * 4;
+}
+
+}  // namespace
+
+// A long run must not grow: the pools settle at what a busy minute needs, and the
+// process's memory after the first hour stays within a margin of what it was then.
+void AutoPlayer::Soak() {
+    auto* pools = game::PoolManager::ins;
+    if (pools == nullptr) return;
+    const platform::Pool* all[] = {pools->poolPointCoin, pools->poolCoin, pools->poolInfoMonster, pools->poolInfoPet,
+                                   pools->poolMonsterEnemy, pools->poolPet, pools->modelTame, pools->effect};
+    nlohmann::json counts = nlohmann::json::object();
+    int total = 0;
+    for (const platform::Pool* pool : all) {
+        if (pool == nullptr) continue;
+        counts[pool->Name()] = pool->InstanceCount();
+        total += pool->InstanceCount();
+    }
+    const long memory = ResidentKilobytes();
+    timeline.Event(Now(), "soak", {{"pools", counts}, {"rssKb", memory}});
+    if (Now() >= 3600.0 && soakBaseMemory == 0) {
+        soakBaseMemory = memory;
+        soakBasePools = total;
+    }
+    if (soakBaseMemory == 0) return;
+    std::string fault;
+    if (total > soakBasePools * 2 + 64) fault = "pools grew from " + std::to_string(soakBasePools) + " to " + std::to_string(total);
+    if (memory > soakBaseMemory + std::max(soakBaseMemory / 5, 32L * 1024)) {
+        fault = "memory grew from " + std::to_string(soakBaseMemory) + " kB to " + std::to_string(memory) + " kB";
+    }
+    if (fault.empty()) return;
+    done = true;
+    exitCode = 4;
+    nlohmann::json where = Where();
+    where["reason"] = fault;
+    timeline.Event(Now(), "soak_failed", where);
+    timeline.Flush();
+    outcome = "soak failed after " + std::to_string(static_cast<long>(Now())) + " s of game time: " + where.dump();
 }
 
 void AutoPlayer::Sample() {
     auto* gm = GameManager::ins;
     Progress p = Measure();
-    timeline.Event(Now(), "sample", {{"map", gm->mapChoice}, {"coins", p.coins}, {"lands", p.lands},
+    // Lands the player opened: every map's first land is open from the start.
+    const int opened = p.lands - static_cast<int>(gm->mapData.size());
+    timeline.Event(Now(), "sample", {{"map", gm->mapChoice}, {"coins", p.coins}, {"lands", opened},
                                      {"species", p.species}, {"power", std::round(SquadPower())}, {"goal", GoalName()}});
     timeline.Flush();
 }

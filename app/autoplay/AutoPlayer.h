@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ public:
     void Before(float step);
     // The run reached what it played for, or is stuck.
     bool Done() const { return done; }
-    // 0 when it reached its goal (or has none), 3 when stuck.
+    // 0 when it reached its goal (or has none), 3 when stuck, 4 when a soak run grew.
     int ExitCode() const { return exitCode; }
     // Where it stopped and why, for the runner's output.
     const std::string& Outcome() const { return outcome; }
@@ -76,6 +77,7 @@ private:
 
     void Record();
     void Sample();
+    void Soak();
     void CheckStop();
     nlohmann::json Where() const;
 
@@ -96,10 +98,12 @@ private:
     int nudgeAxis = 0;
     double nextDecision = 0.0;
     double nextPress = 0.0;
+    double nextRarePress = 0.0;
     double screenSince = 0.0;
     int lastScreen = -1;
     int lastPopup = -1;
     int fishingTaps = 0;
+    std::map<std::string, int> pressesOnScreen;
 
     // Goals that lead nowhere.
     Goal watchedGoal = Goal::Wait;
@@ -123,6 +127,8 @@ private:
     std::vector<std::vector<int>> gateCoins;
     bool wasDead = false;
     bool recording = false;
+    long soakBaseMemory = 0;  // kB at the first hour
+    int soakBasePools = 0;
     struct Payment {
         int map = 0, land = 0, coins = 0, fed = 0;
         double last = 0.0;
