@@ -168,7 +168,7 @@ void GameManager::SaveMonsterData() const {
 void GameManager::LoadMonsterData() {
     const std::string path = PathSave::Monster();
     std::optional<SaveDataMonster> save;
-    if (Files::Exists(path)) save = SaveSystem::LoadData<SaveDataMonster>(path);
+    if (SaveSystem::Present(path)) save = SaveSystem::LoadData<SaveDataMonster>(path);
     if (save) {
         const std::vector<bool> owned = save->haveOwned.value_or(std::vector<bool>{});
         const size_t n = std::min(owned.size(), monsterDatas.size());
@@ -215,7 +215,7 @@ void CopyAt(const NullableList<T>& list, size_t i, U& into) {
 void GameManager::LoadMyCollection() {
     const std::string path = PathSave::Collection();
     std::optional<SaveDataCollection> save;
-    if (Files::Exists(path)) save = SaveSystem::LoadData<SaveDataCollection>(path);
+    if (SaveSystem::Present(path)) save = SaveSystem::LoadData<SaveDataCollection>(path);
     if (save) {
         // A record from a build with fewer species leaves the later entries as they
         // are; one with more has its extra entries ignored.
@@ -264,7 +264,7 @@ void GameManager::SaveInfoPlayer() const {
 void GameManager::LoadInfoPlayer() {
     const std::string path = PathSave::InfoPlayer();
     std::optional<game::SaveInfoPlayer> save;
-    if (Files::Exists(path)) save = SaveSystem::LoadData<game::SaveInfoPlayer>(path);
+    if (SaveSystem::Present(path)) save = SaveSystem::LoadData<game::SaveInfoPlayer>(path);
     if (save) {
         coin = std::max(save->myCoin, 0);
         mapChoice = save->indexMap;
@@ -288,7 +288,7 @@ void GameManager::SaveSquad() const {
 void GameManager::LoadSquad() {
     const std::string path = PathSave::Squad();
     std::optional<game::SaveSquad> save;
-    if (Files::Exists(path)) save = SaveSystem::LoadData<game::SaveSquad>(path);
+    if (SaveSystem::Present(path)) save = SaveSystem::LoadData<game::SaveSquad>(path);
     if (save) {
         const int species = static_cast<int>(myCollectionDatas.size());
         for (size_t i = 0; i < squadPetUse.size(); ++i) {

@@ -79,7 +79,7 @@ void MapData::InitGate(const std::vector<std::vector<int>>& gateOpensLand) {
 void MapData::Load() {
     const std::string path = PathSave::Map(nameMap);
     std::optional<SaveLandMap> save;
-    if (platform::Files::Exists(path)) save = SaveSystem::LoadData<SaveLandMap>(path);
+    if (SaveSystem::Present(path)) save = SaveSystem::LoadData<SaveLandMap>(path);
     // A damaged file has been set aside by the loader; it counts as a first run.
     if (save) {
         ApplySave(*save);
