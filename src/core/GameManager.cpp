@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <limits>
 
 namespace game {
 
@@ -206,6 +208,16 @@ void GameManager::SaveMyCollection() const {
 }
 
 namespace {
+// Saved values are the player's, but not trusted: a number the game cannot hold
+// (a level past the cap, a negative count) is brought back within reach and noted.
+void ClampLoaded(const std::string& file, size_t species, const char* field, int& value, int least, int most) {
+    if (value >= least && value <= most) return;
+    const int held = std::clamp(value, least, most);
+    platform::Log::Warning("{}: species {} {} {} is outside {}..{}; set to {}", file, species, field, value, least, most,
+                           held);
+    value = held;
+}
+
 template <typename T, typename U>
 void CopyAt(const NullableList<T>& list, size_t i, U& into) {
     if (list && i < list->size()) into = (*list)[i];
@@ -239,9 +251,19 @@ void GameManager::LoadMyCollection() {
             CopyAt(save->expCurrent, i, c.expCurrent);
             CopyAt(save->levelMonster, i, c.levelMonster);
             CopyAt(save->evolveAmountCurrent, i, c.evolveAmountCurrent);
+            ClampLoaded(path, i, "levelMonster", c.levelMonster, 0, c.LevelCap());
+            ClampLoaded(path, i, "expCurrent", c.expCurrent, 0, std::numeric_limits<int>::max());
+            ClampLoaded(path, i, "evolveAmountCurrent", c.evolveAmountCurrent, 0, std::numeric_limits<int>::max());
             c.CalculatorPower(monsterDatas[i], testMode);
             c.hpCurrent = c.maxHp;
             CopyAt(save->hpCurrent, i, c.hpCurrent);
+            // NaN compares false both ways: it is taken as full health.
+            if (!(c.hpCurrent >= 0.0f && c.hpCurrent <= c.maxHp)) {
+                const float held = std::isnan(c.hpCurrent) ? c.maxHp : std::clamp(c.hpCurrent, 0.0f, c.maxHp);
+                platform::Log::Warning("{}: species {} hpCurrent {} is outside 0..{}; set to {}", path, i, c.hpCurrent,
+                                       c.maxHp, held);
+                c.hpCurrent = held;
+            }
         }
         return;
     }
@@ -267,7 +289,12 @@ void GameManager::LoadInfoPlayer() {
     if (SaveSystem::Present(path)) save = SaveSystem::LoadData<game::SaveInfoPlayer>(path);
     if (save) {
         coin = std::max(save->myCoin, 0);
+        if (save->myCoin < 0) platform::Log::Warning("{}: myCoin {} is negative; set to 0", path, save->myCoin);
         mapChoice = save->indexMap;
+        if (mapChoice < 1 || (!mapData.empty() && static_cast<size_t>(mapChoice) > mapData.size())) {
+            platform::Log::Warning("{}: indexMap {} names no map; set to 1", path, save->indexMap);
+            mapChoice = 1;
+        }
     } else {
         coin = 0;
         mapChoice = 1;

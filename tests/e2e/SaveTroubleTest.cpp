@@ -42,6 +42,34 @@ protected:
     }
 };
 
+// A well-formed collection with numbers no play can reach: the level badge used
+// to overflow on INT_MAX.
+TEST_F(SaveTrouble, LoadedValuesAreBroughtWithinWhatTheGameCanHold) {
+    UseFolder();
+    game::SaveDataCollection save;
+    save.unlock = std::vector<bool>{true, true};
+    save.rareUp = std::vector<bool>{false, false};
+    save.evolve = std::vector<bool>{false, true};
+    save.levelMonster = std::vector<int>{INT_MAX, -5};
+    save.evolveAmountCurrent = std::vector<int>{-1, 3};
+    save.expCurrent = std::vector<int>{-100, 7};
+    save.hpCurrent = std::vector<float>{1e30f, std::numeric_limits<float>::quiet_NaN()};
+    ASSERT_TRUE(game::SaveSystem::SaveData(save, game::PathSave::Collection()));
+    platform::LogCapture log;
+    Start();
+    const game::DataMyCollection& first = Gm().myCollectionDatas[0];
+    const game::DataMyCollection& second = Gm().myCollectionDatas[1];
+    EXPECT_EQ(first.levelMonster, game::DataMyCollection::LevelCapBase);
+    EXPECT_EQ(second.levelMonster, 0);
+    EXPECT_EQ(first.expCurrent, 0);
+    EXPECT_EQ(first.evolveAmountCurrent, 0);
+    EXPECT_EQ(second.expCurrent, 7) << "values within reach are kept";
+    EXPECT_FLOAT_EQ(first.hpCurrent, first.maxHp);
+    EXPECT_FLOAT_EQ(second.hpCurrent, second.maxHp);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "levelMonster 2147483647 is outside 0..14; set to 14"));
+    Seconds(2.0f);  // the overhead displays show the level
+}
+
 // Each damaged form of the player file is set aside; the session's saves write a
 // fresh file and never the copy, and the player is told once.
 TEST_F(SaveTrouble, APlayerFileThatIsNotOneIsSetAsideAndThePlayerTold) {
