@@ -67,7 +67,6 @@ void MapData::InitGate(const std::vector<std::vector<int>>& gateOpensLand) {
         const size_t t = i - Text::HeaderLines;
         if (t >= tileMapDatas.size()) tileMapDatas.resize(t + 1);
         const std::vector<std::string_view> cells = Text::SplitCells(lines[i]);
-        platform::Log::Info("{}: land {} {}", nameMap, t, Text::Trim(Text::Cell(cells, 0)));
         const int price = Text::ParseNumber(Text::Cell(cells, Text::GatePriceColumn)).value_or(0);
         std::vector<GateData>& gates = tileMapDatas[t].gateDatas;
         gates.clear();
