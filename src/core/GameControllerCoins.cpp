@@ -15,6 +15,7 @@
 #include "platform/scene/Node.h"
 #include "player/PlayerController.h"
 #include "world/Gate.h"
+#include "world/MapController.h"
 
 namespace game {
 
@@ -119,6 +120,9 @@ void GameController::CoinToGate(PointCoint* pointCoint, platform::Node* target, 
         gate->gateData->coinCurrent += valueCoin;
     }
     if (GameManager::ins != nullptr) GameManager::ins->AddCoin(-valueCoin);
+    // The gate's share is saved with the balance it came from: a restart between two
+    // visits finds both where they were.
+    if (mapController != nullptr) mapController->SaveData();
 }
 
 }  // namespace game

@@ -30,7 +30,9 @@
 #include "ui/Setting.h"
 #include "ui/UIGamePlay.h"
 #include "ui/MyCollection.h"
+#include "ui/UIEvolve.h"
 #include "ui/UIInventory.h"
+#include "ui/PopEvolve.h"
 #include "ui/UILoadScene.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
@@ -124,9 +126,13 @@ void Game::BuildGameScene() {
     gm.onUnlockNewMonster = [inventory](GroupMap group, int idMonster) {
         if (inventory->myCollection != nullptr) inventory->myCollection->UnlockNewMonster(group, idMonster);
     };
+    // --- the collection: evolution (the screen and its popup) ---
+    ui.evolve = &UIEvolve::Create(scene, canvas);
     // --- squad slots: the panel a locked squad box slides in; found by type ---
-    UnlockSlot::Create(scene, canvas);
+    UnlockSlot& unlockSlot = UnlockSlot::Create(scene, canvas);
+    ui.inventory->unlockSlot = &unlockSlot;
     auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
+    popups.evolve = &PopEvolve::Create(scene, &popups.GetNode());  // the collection: evolve popup
     // --- saves: the notice that progress is not being kept, over every screen ---
     SaveNotice::Create(scene, canvas);
     // The on-screen stick lives on the interface's canvas, so switching its object
@@ -218,6 +224,9 @@ void Game::BuildGameScene() {
     scene.CreateNode("FirebaseManager", managers)->AddComponent<FirebaseManager>().ReadSettings(gm.config.Section("remoteConfig"));
     scene.CreateNode("AdjustManager", managers)->AddComponent<AdjustManager>().ReadSettings(gm.config.Section("attribution"));
     gm.showAppOpen = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowAppOpen(); };
+    if (auto* setting = scene.FindObjectOfType<Setting>(true)) {
+        setting->showPrivacyPolicy = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowPrivacyPolicy(); };
+    }
     // --- eggs: the HUD's egg slot and the two egg popups ---
     // The slot stands on a screen canvas of its own until the HUD's layout comes.
     platform::Node* eggCanvas = scene.CreateNode("EggSlot", playScreen);

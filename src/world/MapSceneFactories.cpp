@@ -74,11 +74,24 @@ void AddGate(Node& node, const SceneSettings& s, SceneBuild& build) {
         g->OnTriggerGate.push_back([land] { land->OpenLand(); });
     });
     platform::Collider::AddBox(node, s.Vec3("size", {4, 3, 2}), true, {0, 1.5f, 0});
+    // The two sides of the arch are walls: the way through is between them.
+    const float width = s.Float("width", 4.4f);
+    if (width <= 0.0f) s.Error("width", "must be above 0");
+    const platform::Vector3 side = s.Vec3("side", {0.5f, 2.6f, 0.5f});
+    for (float x : {-width * 0.5f, width * 0.5f}) {
+        Node* wall = node.CreateChild(x < 0 ? "sideLeft" : "sideRight");
+        wall->SetLayer(MapController::WallLayer);
+        wall->SetLocalPosition({x, 0, 0});
+        platform::Collider::AddBox(*wall, side, false, {0, side.y * 0.5f, 0});
+    }
     // Where the coin marker stands, above the gate's arch.
     Node* point = node.CreateChild("pointCanvas");
     point->SetLocalPosition(s.Vec3("pointCanvas", {0, 4.2f, 0}));
     gate.pointCanvas = point;
+    // The choice panel floats over the marker, clear of the hero in the arch.
     Node* canvas = node.CreateChild("canvas");
+    canvas->SetLocalPosition(s.Vec3("panel", {0, 6.2f, 0}));
+    Gate::BuildPanel(*canvas, gate);
     canvas->SetActive(false);
     gate.canvas = canvas;
 }

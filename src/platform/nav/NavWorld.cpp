@@ -92,6 +92,7 @@ struct NavWorld::Impl {
     dtCrowd* crowd = nullptr;
     dtQueryFilter filter;
     std::vector<NavAgent*> agents;
+    std::vector<NavAgent*> stepAgents;  // Update's copy of `agents`
 
     Impl() {
         filter.setIncludeFlags(WalkableFlag);
@@ -298,6 +299,24 @@ void NavGeometry::AddBoxTop(Vector3 center, Vector3 size) {
     }
     // Wound so that Recast sees the face pointing up.
     triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void NavGeometry::AddSolidBox(Vector3 center, Vector3 size, Quaternion rotation) {
+    const int base = static_cast<int>(vertices.size() / 3);
+    const Vector3 h{std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f, std::abs(size.z) * 0.5f};
+    // Corner i has x from bit 0, y from bit 1, z from bit 2 (0: minus, 1: plus).
+    for (int i = 0; i < 8; ++i) {
+        Vector3 local{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z};
+        Vector3 p = center + rotation * local;
+        vertices.insert(vertices.end(), {p.x, p.y, p.z});
+    }
+    // The top wound to face up, like a ground top; the sides only have to be there
+    // for Recast to raise the column, whichever way they face.
+    const int faces[6][4] = {{2, 6, 7, 3}, {0, 1, 5, 4}, {0, 2, 3, 1}, {4, 5, 7, 6}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (const auto& f : faces) {
+        triangles.insert(triangles.end(),
+                         {base + f[0], base + f[1], base + f[2], base + f[0], base + f[2], base + f[3]});
+    }
 }
 
 NavWorld::NavWorld() : impl(std::make_unique<Impl>()) {}
@@ -562,7 +581,22 @@ bool NavWorld::SamplePosition(Vector3 position, float maxDistance, Vector3& resu
     return true;
 }
 
+const dtNavMesh* NavWorld::DetourMesh() const { return impl->mesh; }
+dtCrowd* NavWorld::DetourCrowd() const { return impl->crowd; }
+
 bool NavWorld::Reachable(Vector3 from, Vector3 to, float snap, float* length) const {
+    std::vector<Vector3> corners;
+    if (!FindPath(from, to, snap, corners)) return false;
+    if (length != nullptr) {
+        float total = 0.0f;
+        for (size_t i = 1; i < corners.size(); ++i) total += Vector3::Distance(corners[i - 1], corners[i]);
+        *length = total;
+    }
+    return true;
+}
+
+bool NavWorld::FindPath(Vector3 from, Vector3 to, float snap, std::vector<Vector3>& corners) const {
+    corners.clear();
     if (impl->query == nullptr || !(snap >= 0.0f)) return false;
     const float extents[3] = {snap, snap, snap};
     dtPolyRef start = 0, end = 0;
@@ -574,23 +608,19 @@ bool NavWorld::Reachable(Vector3 from, Vector3 to, float snap, float* length) co
     const float startPos[3] = {a.x, a.y, a.z}, endPos[3] = {b.x, b.y, b.z};
     dtStatus status =
         impl->query->findPath(start, end, startPos, endPos, &impl->filter, polys.data(), &count, MaxPolys);
+    // A partial path ends somewhere short of the goal: not a way there.
     if (dtStatusFailed(status) || count == 0 || polys[static_cast<size_t>(count - 1)] != end ||
         dtStatusDetail(status, DT_PARTIAL_RESULT)) {
         return false;
     }
-    if (length != nullptr) {
-        std::vector<float> corners(static_cast<size_t>(MaxPolys) * 3);
-        int cornerCount = 0;
-        status = impl->query->findStraightPath(startPos, endPos, polys.data(), count, corners.data(), nullptr, nullptr,
-                                               &cornerCount, MaxPolys);
-        if (dtStatusFailed(status)) return false;
-        float total = 0.0f;
-        for (int i = 1; i < cornerCount; ++i) {
-            const float* p = &corners[static_cast<size_t>(i - 1) * 3];
-            const float* q = &corners[static_cast<size_t>(i) * 3];
-            total += Vector3::Distance({p[0], p[1], p[2]}, {q[0], q[1], q[2]});
-        }
-        *length = total;
+    std::vector<float> points(static_cast<size_t>(MaxPolys) * 3);
+    int pointCount = 0;
+    status = impl->query->findStraightPath(startPos, endPos, polys.data(), count, points.data(), nullptr, nullptr,
+                                           &pointCount, MaxPolys);
+    if (dtStatusFailed(status) || pointCount == 0) return false;
+    for (int i = 0; i < pointCount; ++i) {
+        const float* p = &points[static_cast<size_t>(i) * 3];
+        corners.push_back({p[0], p[1], p[2]});
     }
     return true;
 }
@@ -691,7 +721,9 @@ void NavWorld::Update(float dt) {
 
     // Before the step: agents waiting to join, and nodes moved by code since the
     // last step (placed there like a warp, keeping where they were going).
-    std::vector<NavAgent*> agents = impl->agents;
+    // The list is copied into a kept buffer: a steady frame allocates nothing.
+    std::vector<NavAgent*>& agents = impl->stepAgents;
+    agents.assign(impl->agents.begin(), impl->agents.end());
     for (NavAgent* agent : agents) {
         Vector3 at = agent->GetNode().Position();
         const dtCrowdAgent* ag = impl->CrowdAgent(*agent);
