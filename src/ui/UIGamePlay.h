@@ -41,9 +41,9 @@ class UIGamePlay : public ControlUI {
 public:
     // Layout, in canvas units of the 1080 × 1920 reference screen.
     static constexpr float Margin = 24.0f;
-    static constexpr float BoxWidth = 132.0f;
-    static constexpr float BoxHeight = 178.0f;
-    static constexpr float BoxGap = 10.0f;
+    static constexpr float BoxWidth = 124.0f;
+    static constexpr float BoxHeight = 168.0f;
+    static constexpr float BoxGap = 8.0f;
     static constexpr float BannerStrip = 170.0f;  // kept free at the bottom for a banner
 
     UIGamePlay() { menuUI = MenuUI::GamePlay; }
