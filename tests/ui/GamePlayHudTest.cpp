@@ -11,6 +11,7 @@
 #include "core/Prefs.h"
 #include "data/DataMyCollection.h"
 #include "platform/pool/Pool.h"
+#include "platform/services/BannerStrip.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
@@ -278,16 +279,17 @@ TEST_F(GamePlayHud, TheHudStaysOnScreenClearOfTheMiddleAndTheBannerStripOnEveryS
     Hud().TimeCoin(100);
     Hud().TimeDmg(100);
     Hud().TimeSpeed(100);
-    auto& canvas = *Hud().GetNode().Parent()->GetComponent<platform::ui::Canvas>();
     // The canvas weight was set once for the window the game started in; the
     // landscape window is a resize after that.
     for (Vector2 screen : {Vector2{540, 960}, Vector2{1080, 2340}, Vector2{800, 600}}) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         game->GetInput().SetScreenSize(screen);
         game->GetInput().SetSafeArea({0, 0, screen.x, screen.y});
+        Frames(1);  // the bottom row follows the window
         platform::ui::EventSystem events(game->GetScene(), game->GetInput());
         const platform::ui::WidgetList& list = events.Layout();
-        const float strip = game::UIGamePlay::BannerStrip * canvas.ScaleFactor(screen);
+        const float strip =
+            platform::services::BannerStrip::Height * platform::ui::Canvas::ScaleFor(screen, {1080, 1920}, 0.0f);
         const Vector2 middle{screen.x * 0.5f, screen.y * 0.5f};
         std::vector<Rect> buttons;
         int checked = 0;
