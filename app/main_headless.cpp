@@ -9,6 +9,7 @@
 #include "data/ContentError.h"
 #include "data/MonsterData.h"
 #include "game/Game.h"
+#include "platform/files/FileWriter.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/math/Vector2.h"
@@ -341,6 +342,8 @@ int main(int argc, char** argv) {
 
     platform::Log::SetMinimumLevel(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning);
     std::optional<game::Game> game;
+    // Saves are made durable on the writer thread, so a save never stalls a frame.
+    platform::FileWriter::Shared().SetBackground(true);
     try {
         game.emplace(options);
     } catch (const game::ContentError& error) {

@@ -1,6 +1,7 @@
 #include "data/SaveSystem.h"
 
 #include "data/SaveRecordCodec.h"
+#include "platform/files/FileWriter.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 
@@ -29,8 +30,12 @@ std::string DamagedPath(const std::string& path) {
 
 template <typename T>
 bool SaveSystem::SaveData(const T& data, const std::string& path) {
-    return Files::WriteAtomic(path, SaveRecordCodec::Encode(data));
+    // The fsyncs of a durable replacement take milliseconds: in the game they
+    // happen on the writer thread, off the frame.
+    return platform::FileWriter::Shared().Write(path, SaveRecordCodec::Encode(data));
 }
+
+bool SaveSystem::Flush() { return platform::FileWriter::Shared().Flush(); }
 
 template <typename T>
 std::optional<T> SaveSystem::LoadData(const std::string& path) {

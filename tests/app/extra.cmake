@@ -29,3 +29,11 @@ endif()
 # A scripted press that finds nothing to tap ends the run with 1 and names the line.
 add_test(NAME Headless.ScriptPressOfMissingWidgetFails
   COMMAND sh -c "d=$(mktemp -d) && printf 'wait 0.1\\npress NoSuchButton\\n' > $d/s.txt && \"$<TARGET_FILE:tamerlands-headless>\" --data-dir $d --script $d/s.txt 2> $d/err; rc=$?; grep -q 's.txt:2: no widget on show named NoSuchButton' $d/err && test $rc -eq 1; ok=$?; rm -rf $d; exit $ok")
+
+# Killed mid-play (the writer thread may be in the middle of a file), the saves
+# on disk still read.
+if(TARGET tamerlands-save)
+  add_test(NAME Headless.AKillDuringPlayLeavesEverySaveFileReadable
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/kill_during_play.sh
+      $<TARGET_FILE:tamerlands-headless> $<TARGET_FILE:tamerlands-save> ${CMAKE_BINARY_DIR}/test-data/kill-during-play)
+endif()
