@@ -43,7 +43,7 @@ void FileWriter::StartThread() {
     if (!thread.joinable()) thread = std::thread([this] { Run(); });
 }
 
-bool FileWriter::Write(const std::string& path, std::string bytes) {
+bool FileWriter::Write(const std::string& path, std::string bytes, std::function<void(bool)> written) {
     std::unique_lock lock(mutex);
     ReportErrors(lock);
     if (!background) {
@@ -52,11 +52,12 @@ bool FileWriter::Write(const std::string& path, std::string bytes) {
         lock.unlock();
         AtomicWriter file(path);
         const bool ok = file.Write(bytes) && file.Commit();
+        if (written) written(ok);
         lock.lock();
         if (ok) {
             failed.erase(path);
         } else {
-            failed[path] = std::move(bytes);
+            failed[path] = Image{std::move(bytes), std::move(written)};
         }
         return ok;
     }
@@ -64,9 +65,9 @@ bool FileWriter::Write(const std::string& path, std::string bytes) {
     auto it = waiting.find(path);
     if (it != waiting.end()) {
         // Still in hand: the newer image takes its place (and its turn).
-        it->second = std::move(bytes);
+        it->second = Image{std::move(bytes), std::move(written)};
     } else {
-        waiting.emplace(path, std::move(bytes));
+        waiting.emplace(path, Image{std::move(bytes), std::move(written)});
         order.push_back(path);
     }
     failed.erase(path);
@@ -97,9 +98,9 @@ bool FileWriter::Flush() {
     // What failed before gets one more try now: the disk may have room again.
     if (!failed.empty()) {
         StartThread();
-        for (auto& [path, bytes] : failed) {
+        for (auto& [path, image] : failed) {
             if (waiting.count(path) != 0) continue;
-            waiting.emplace(path, std::move(bytes));
+            waiting.emplace(path, std::move(image));
             order.push_back(path);
         }
         failed.clear();
@@ -124,20 +125,21 @@ void FileWriter::Run() {
         std::string path = std::move(order.front());
         order.pop_front();
         auto it = waiting.find(path);
-        std::string bytes = std::move(it->second);
+        Image image = std::move(it->second);
         waiting.erase(it);
         writing = path;
         lock.unlock();
 
         AtomicWriter file(path, false);
-        const bool ok = file.Write(bytes) && file.Commit();
+        const bool ok = file.Write(image.bytes) && file.Commit();
+        if (image.written) image.written(ok);
 
         lock.lock();
         writing.clear();
         if (!ok) {
             errors.push_back(file.Error());
             // A newer image handed over meanwhile supersedes a failed one.
-            if (waiting.count(path) == 0) failed[path] = std::move(bytes);
+            if (waiting.count(path) == 0) failed[path] = std::move(image);
         }
         done.notify_all();
     }

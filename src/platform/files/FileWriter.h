@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -38,7 +39,9 @@ public:
 
     void SetBackground(bool value);
     // True when the image was written (on the caller's thread) or handed over.
-    bool Write(const std::string& path, std::string bytes);
+    // `written` hears the outcome of the image's write, on the thread that made
+    // it; not at all for an image a newer one replaced before it was written.
+    bool Write(const std::string& path, std::string bytes, std::function<void(bool)> written = nullptr);
     // Waits until every image handed over so far is on disk. False (and logged)
     // when a file could not be written; its last image stays in hand for the
     // next Flush.
@@ -59,9 +62,13 @@ private:
     std::mutex mutex;
     std::condition_variable wake;  // the writer: work or stop
     std::condition_variable done;  // the waiters: a write ended
-    std::unordered_map<std::string, std::string> waiting;  // path → newest image not yet taken
-    std::deque<std::string> order;                          // paths in the order handed over
-    std::unordered_map<std::string, std::string> failed;   // path → last image that could not be written
+    struct Image {
+        std::string bytes;
+        std::function<void(bool)> written;
+    };
+    std::unordered_map<std::string, Image> waiting;  // path → newest image not yet taken
+    std::deque<std::string> order;                    // paths in the order handed over
+    std::unordered_map<std::string, Image> failed;   // path → last image that could not be written
     std::string writing;                                    // the path on the writer thread now
     std::deque<std::string> errors;                         // not yet logged
     bool background = false;
