@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -134,7 +135,13 @@ bool ParseScript(const std::string& path, std::vector<Step>& steps, std::string&
             ok = static_cast<bool>(words >> step.map) && step.map >= 1;
         } else if (verb == "press") {
             step.kind = Step::Kind::Press;
-            ok = static_cast<bool>(words >> step.widget);
+            // Widget names may hold spaces ("BoxTeam 1/BtnChoice"): the name is the
+            // rest of the line.
+            std::getline(words >> std::ws, step.widget);
+            while (!step.widget.empty() && std::isspace(static_cast<unsigned char>(step.widget.back())) != 0) {
+                step.widget.pop_back();
+            }
+            ok = !step.widget.empty();
         }
         step.where = path + ":" + std::to_string(number);
         if (ok && (words >> rest)) ok = false;  // nothing may follow
