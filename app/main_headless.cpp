@@ -37,6 +37,8 @@ constexpr const char* Usage =
     "  --content-dir D    designer data folder (default: the built-in content)\n"
     "  --seed N           random seed (default 1)\n"
     "  --dev              a development run: test tools on the settings panel\n"
+    "  --dungeon DIFFICULTY  a generated dungeon in place of the maps: \"easy\" (10\n"
+    "                     rooms, 10 chests), \"hard\" (20 rooms), any other word 50\n"
     "                     until the script has run, plus half a second)\n"
     "  --walk X,Z[:S]     hold the joystick at X,Z (each -1..1; +Z is up the screen)\n"
     "                     for S seconds (default 1); repeat for a sequence\n"

@@ -38,7 +38,9 @@
 #include "services/AdmobManager.h"
 #include "services/FirebaseManager.h"
 #include "services/ManagerAds.h"
+#include "world/DungeonStarter.h"
 #include "world/MapSceneFactories.h"
+#include "platform/dungeon/DungeonGenerator.h"
 
 namespace game {
 
@@ -96,7 +98,7 @@ void Game::BuildGameScene() {
         ui.gamePlay->infoPets.push_back(&box);
     }
     // --- settings: the panel on the play screen, with the test tools in a development run ---
-    Setting::Create(scene, playScreen, options.dev);
+    Setting& settings = Setting::Create(scene, playScreen, options.dev);
     platform::Node* fade = scene.CreateNode("LoadScene", canvas);
     ui.loadScene = &fade->AddComponent<UILoadScene>();
     ui.loadScene->imgDark = scene.CreateNode("imgDark", fade);
@@ -203,6 +205,26 @@ void Game::BuildGameScene() {
     scene.CreateNode("FirebaseManager", managers)->AddComponent<FirebaseManager>().ReadSettings(gm.config.Section("remoteConfig"));
     scene.CreateNode("AdjustManager", managers)->AddComponent<AdjustManager>().ReadSettings(gm.config.Section("attribution"));
     gm.showAppOpen = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowAppOpen(); };
+    settings.showPrivacyPolicy = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowPrivacyPolicy(); };
+
+    // --- dungeon: a generated level in place of the maps (--dungeon) ---
+    if (!options.dungeon.empty()) {
+        DungeonStarter& dungeon = DungeonStarter::Build(scene, canvas, options.dungeon, options.seed);
+        gm.onStartGame = nullptr;  // no map to load
+        PlayerController* player = &hero;
+        platform::DungeonGenerator* level = dungeon.generator;
+        dungeon.onGenerated = [controller, player, level, &gm] {
+            if (player->playerCombat != nullptr) player->playerCombat->StartGame();
+            controller->ActiveCamMap();
+            if (!level->Rooms().empty()) player->main->SetPosition(level->GetNode().Position() + level->Rooms().front().Centre());
+            for (auto& slot : gm.squadPetUse) controller->SpawnPet(slot, false, false);
+            player->PlayerStart();
+            if (UIManager::ins != nullptr) {
+                UIManager::ins->StartGame();
+                UIManager::ins->ShowUI(MenuUI::GamePlay);
+            }
+        };
+    }
 }
 
 Game::~Game() { Quit(); }

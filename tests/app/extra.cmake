@@ -3,7 +3,7 @@ add_test(NAME Headless.Help COMMAND tamerlands-headless --help)
 add_test(NAME Headless.ShortRunOnEmptyFolder
   COMMAND tamerlands-headless --data-dir ${CMAKE_BINARY_DIR}/test-data/headless-short --frames 30)
 # Bad flags must exit with exactly 2, not crash or run.
-foreach(bad "--no-such-flag" "--frames;many" "--seed;-3" "--data-dir" "--ads;sometimes" "--ads")
+foreach(bad "--no-such-flag" "--frames;many" "--seed;-3" "--data-dir" "--ads;sometimes" "--ads" "--dungeon" "--dungeon;a+b")
   string(REPLACE ";" "_" name "${bad}")
   string(REPLACE "-" "" name "${name}")
   list(JOIN bad " " args)
