@@ -20,6 +20,9 @@
 #include "player/HeroBuilder.h"
 #include "player/PlayerController.h"
 #include "tutorial/TutorialController.h"
+#include "activities/EggTimer.h"
+#include "activities/PopEgg.h"
+#include "activities/PopEggOpen.h"
 #include "activities/PopTreasure.h"
 #include "ui/BoxUIInfoPet.h"
 #include "ui/UIChoiceMap.h"
@@ -27,7 +30,9 @@
 #include "ui/Setting.h"
 #include "ui/UIGamePlay.h"
 #include "ui/MyCollection.h"
+#include "ui/UIEvolve.h"
 #include "ui/UIInventory.h"
+#include "ui/PopEvolve.h"
 #include "ui/UILoadScene.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
@@ -58,6 +63,7 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), scene(opt
     // Every sound is made in code at start, the same on desktop and headless.
     SoundLibrary::AddAll(audio);
     scene.SetFacility(&loader);
+    scene.SetFacility<platform::WallClock>(options.wallClock != nullptr ? options.wallClock : &platform::WallClock::System());
     loader.SetFolder(options.contentDir + "/scenes");
     MapSceneFactories::Register(loader);
     if (options.buildGameScene) BuildGameScene();
@@ -98,7 +104,7 @@ void Game::BuildGameScene() {
         ui.gamePlay->infoPets.push_back(&box);
     }
     // --- settings: the panel on the play screen, with the test tools in a development run ---
-    Setting& settings = Setting::Create(scene, playScreen, options.dev);
+    Setting::Create(scene, playScreen, options.dev);
     platform::Node* fade = scene.CreateNode("LoadScene", canvas);
     ui.loadScene = &fade->AddComponent<UILoadScene>();
     ui.loadScene->imgDark = scene.CreateNode("imgDark", fade);
@@ -114,9 +120,13 @@ void Game::BuildGameScene() {
     gm.onUnlockNewMonster = [inventory](GroupMap group, int idMonster) {
         if (inventory->myCollection != nullptr) inventory->myCollection->UnlockNewMonster(group, idMonster);
     };
+    // --- the collection: evolution (the screen and its popup) ---
+    ui.evolve = &UIEvolve::Create(scene, canvas);
     // --- squad slots: the panel a locked squad box slides in; found by type ---
-    UnlockSlot::Create(scene, canvas);
+    UnlockSlot& unlockSlot = UnlockSlot::Create(scene, canvas);
+    ui.inventory->unlockSlot = &unlockSlot;
     auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
+    popups.evolve = &PopEvolve::Create(scene, &popups.GetNode());  // the collection: evolve popup
     // The on-screen stick lives on the interface's canvas, so switching its object
     // off with the game state also takes it off the screen and lets go of a drag.
     platform::Node* controls = scene.CreateNode("Controls", canvas);
@@ -181,19 +191,20 @@ void Game::BuildGameScene() {
     popups.treasure = &PopTreasure::Create(scene, &popups.GetNode());
     PopTame* tame = popups.tame;
     gm.onShowTame = [tame](MonsterData& species, bool hasStarFall) { tame->ShowTame(species, hasStarFall); };
-    const nlohmann::json& tutorialSettings = gm.config.Section("tutorial");
-    tutorial.skipTutorial = tutorialSettings.value("skipTutorial", false);
-    if (tutorialSettings.contains("keySave") && tutorialSettings["keySave"].is_object()) {
-        tutorial.battle.keySave = tutorialSettings["keySave"].value("T_Battle", "");
+    tutorial.skipTutorial = gm.config.skipTutorial;
+    if (auto key = gm.config.tutorialKeySave.find("T_Battle"); key != gm.config.tutorialKeySave.end()) {
+        tutorial.battle.keySave = key->second;
     }
     tutorial.battle.Load();
-    if (tutorialSettings.contains("keySave") && tutorialSettings["keySave"].is_object()) {
-        const nlohmann::json& keys = tutorialSettings["keySave"];
-        tutorial.unlockNew.keySave = keys.value("T_UnlockNew", "");
-        tutorial.healling.keySave = keys.value("T_Healling", "");
-        tutorial.inventory.keySave = keys.value("T_Inventory", "");
-    }
-    tutorial.inventory.keySavePet = tutorialSettings.value("keySavePet", tutorial.inventory.keySavePet);
+    hero.turnSmoothTime = gm.config.turnSmoothTime;
+    auto keySave = [&gm](const std::string& step) {
+        auto key = gm.config.tutorialKeySave.find(step);
+        return key != gm.config.tutorialKeySave.end() ? key->second : std::string();
+    };
+    tutorial.unlockNew.keySave = keySave("T_UnlockNew");
+    tutorial.healling.keySave = keySave("T_Healling");
+    tutorial.inventory.keySave = keySave("T_Inventory");
+    if (!gm.config.tutorialKeySavePet.empty()) tutorial.inventory.keySavePet = gm.config.tutorialKeySavePet;
     tutorial.unlockNew.Load();
     tutorial.healling.Load();
     tutorial.LoadInventory();
@@ -205,7 +216,18 @@ void Game::BuildGameScene() {
     scene.CreateNode("FirebaseManager", managers)->AddComponent<FirebaseManager>().ReadSettings(gm.config.Section("remoteConfig"));
     scene.CreateNode("AdjustManager", managers)->AddComponent<AdjustManager>().ReadSettings(gm.config.Section("attribution"));
     gm.showAppOpen = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowAppOpen(); };
-    settings.showPrivacyPolicy = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowPrivacyPolicy(); };
+    if (auto* setting = scene.FindObjectOfType<Setting>(true)) {
+        setting->showPrivacyPolicy = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowPrivacyPolicy(); };
+    }
+    // --- eggs: the HUD's egg slot and the two egg popups ---
+    // The slot stands on a screen canvas of its own until the HUD's layout comes.
+    platform::Node* eggCanvas = scene.CreateNode("EggSlot", playScreen);
+    eggCanvas->AddComponent<platform::ui::Canvas>().sortOrder = 1;
+    ui.gamePlay->eggTimer = &EggTimer::Create(scene, eggCanvas);
+    popups.egg = &PopEgg::Create(scene, &popups.GetNode());
+    popups.eggOpen = &PopEggOpen::Create(scene, &popups.GetNode());
+    onPause = [&ui](bool paused) { ui.OnApplicationPause(paused); };
+    onQuit = [&ui] { ui.OnApplicationQuit(); };
 
     // --- dungeon: a generated level in place of the maps (--dungeon) ---
     if (!options.dungeon.empty()) {

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/AdPolicy.h"
 #include "platform/services/LocalServices.h"
+#include "platform/time/WallClock.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,9 @@ struct GameOptions {
     platform::services::AdPolicy adPolicy = platform::services::AdPolicy::None;
     // Opens the privacy page and other addresses; null: they are only logged.
     std::shared_ptr<platform::services::UrlOpener> urlOpener;
+    // The device's calendar clock (time away from the game); null is the real one.
+    // Tests hand in a FakeWallClock to pretend time passed between two starts.
+    platform::WallClock* wallClock = nullptr;
 };
 
 // The composition root: builds every facility and manager and owns the frame.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "activities/Egg.h"
+#include "activities/EggTimer.h"
 #include "ui/ButtonGamePlay.h"
 #include "platform/render/Color.h"
+#include "platform/ui/CanvasGroup.h"
 #include "ui/ControlUI.h"
 
 #include <vector>
@@ -51,8 +54,46 @@ public:
     void TimeCoin(float t) { timeCoin = t; }
     void TimeSpeed(float t) { timeSpeed = t; }
     void TimeDmg(float t) { timeDmg = t; }
-    void ButtonOnPlayerBusy() { busy = true; }
-    void ButtonOnPlayerFreeTime() { busy = false; }
+    void ButtonOnPlayerBusy() {
+        busy = true;
+        SetEggTimerBusy(true);
+    }
+    void ButtonOnPlayerFreeTime() {
+        busy = false;
+        SetEggTimerBusy(false);
+    }
+
+    // --- the egg slot and the egg the hero stands at ---
+    EggTimer* eggTimer = nullptr;
+    Egg* eggTrigger = nullptr;
+
+    // The hero reached (an egg) or left (null) an egg spot. While an egg is carried
+    // the spot shows its own notice instead of the claim button.
+    void SetEgg(Egg* egg) {
+        if (egg == nullptr) {
+            ShowButton(ButtonGamePlay::None);
+        } else if (eggTimer != nullptr && eggTimer->hasEgg) {
+            egg->ShowPopCanvas();
+        } else {
+            eggTrigger = egg;
+            ShowButton(ButtonGamePlay::Egg);
+        }
+    }
+    // The claim button.
+    void ClaimEgg() {
+        if (eggTrigger == nullptr || eggTimer == nullptr) return;
+        eggTimer->SetDataEgg(*eggTrigger);
+        eggTrigger->Claim();
+        eggTrigger = nullptr;
+        ShowButton(ButtonGamePlay::None);
+    }
+    // A busy hero cannot open his egg: the slot is dimmed and takes no taps.
+    void SetEggTimerBusy(bool value) {
+        if (eggTimer == nullptr || eggTimer->canvasGroup == nullptr) return;
+        eggTimer->canvasGroup->alpha = value ? 0.5f : 1.0f;
+        eggTimer->canvasGroup->interactable = !value;
+        eggTimer->canvasGroup->blocksRaycasts = !value;
+    }
 
 };
 

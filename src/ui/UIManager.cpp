@@ -39,6 +39,22 @@ void UIManager::StartGame() {
     if (inventory != nullptr && inventory->myCollection != nullptr) inventory->myCollection->Init();
     if (loadScene != nullptr) loadScene->ActiveShow(false);
     if (coinValue != nullptr && GameManager::ins != nullptr) coinValue->UpdateValue(GameManager::ins->Coin());
+    if (gamePlay != nullptr && gamePlay->eggTimer != nullptr) gamePlay->eggTimer->OnStart();
+}
+
+void UIManager::Update(float) {
+    if (gamePlay != nullptr && gamePlay->eggTimer != nullptr) gamePlay->eggTimer->CoolDownEgg();
+}
+
+void UIManager::OnApplicationPause(bool paused) {
+    // Coming back counts nothing: the countdown goes on from where the pause left it.
+    if (paused) OnApplicationQuit();
+}
+
+void UIManager::OnApplicationQuit() {
+    if (gamePlay == nullptr || gamePlay->eggTimer == nullptr) return;
+    gamePlay->eggTimer->SaveEgg();
+    gamePlay->eggTimer->SaveTimeEgg();
 }
 
 }  // namespace game

@@ -48,6 +48,13 @@ public:
     // Wires the interface to a started game (after the map, hero and squad exist).
     void StartGame();
 
+    // The egg countdown runs every frame, whichever screen is up.
+    void Update(float dt) override;
+    // The app went to the background (true) or came back (false), and the app is
+    // closing: the egg record and the moment the game went away are saved.
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
+
     platform::UpdateGroup Group() const override { return platform::UpdateGroup::UI; }
 };
 
