@@ -61,6 +61,10 @@ public:
     // `snap`): a whole path, not the partial one a crowd agent would settle for.
     // Fills `length` with the path's length along the polygon corridor.
     bool Reachable(Vector3 from, Vector3 to, float snap, float* length = nullptr) const;
+    // The corners of the straight path from `from` to `to` (each snapped to the mesh
+    // within `snap`), the last one at the end; empty and false when no whole path
+    // joins them. `corners` keeps its storage between calls.
+    bool FindPath(Vector3 from, Vector3 to, float snap, std::vector<Vector3>& corners) const;
 
     // Steps the crowd and moves the agents' nodes (position, and facing their
     // motion); arrivals within stopping distance are stopped here.
