@@ -16,6 +16,7 @@
 #include "platform/services/AdPolicy.h"
 #include "platform/ui/WidgetPress.h"
 #include "player/PlayerController.h"
+#include "ui/UIManager.h"
 #include "world/LandControl.h"
 #include "world/MapController.h"
 
@@ -50,7 +51,8 @@ constexpr const char* Usage =
     "                     on show named NAME, or a path such as GamePlay/BtnInventory);\n"
     "                     # starts a comment. A press that finds nothing to tap ends\n"
     "                     the run with exit code 1.\n"
-    "                     The steps start once the hero first stands on the map.\n"
+    "                     The steps start once the loading screen has handed over\n"
+    "                     and the hero stands on the map.\n"
     "  --ads POLICY       what every ad does: \"reward\" (plays to its end and\n"
     "                     rewards), \"none\" (never available) or \"close-early\"\n"
     "                     (closed before its end, no reward); default none\n"
@@ -152,8 +154,11 @@ public:
     // Before each frame: sets the joystick axes for it.
     void Before(game::Game& game, float step) {
         auto* gc = game::GameController::ins;
+        // The loading screen covers the first seconds; nothing can be tapped or
+        // walked until it has handed over to the play screen.
+        bool loading = game::UIManager::ins != nullptr && game::UIManager::ins->LoadingShown();
         bool heroFree = gc != nullptr && gc->player != nullptr && gc->mapController != nullptr && !gc->LoadingMap() &&
-                        !gc->player->BusyTime();
+                        !gc->player->BusyTime() && !loading;
         game.GetInput().SetAxes({});
         if (!started) {
             if (!heroFree) return;

@@ -92,6 +92,7 @@ struct NavWorld::Impl {
     dtCrowd* crowd = nullptr;
     dtQueryFilter filter;
     std::vector<NavAgent*> agents;
+    std::vector<NavAgent*> stepAgents;  // Update's copy of `agents`
 
     Impl() {
         filter.setIncludeFlags(WalkableFlag);
@@ -580,6 +581,9 @@ bool NavWorld::SamplePosition(Vector3 position, float maxDistance, Vector3& resu
     return true;
 }
 
+const dtNavMesh* NavWorld::DetourMesh() const { return impl->mesh; }
+dtCrowd* NavWorld::DetourCrowd() const { return impl->crowd; }
+
 bool NavWorld::Reachable(Vector3 from, Vector3 to, float snap, float* length) const {
     std::vector<Vector3> corners;
     if (!FindPath(from, to, snap, corners)) return false;
@@ -717,7 +721,9 @@ void NavWorld::Update(float dt) {
 
     // Before the step: agents waiting to join, and nodes moved by code since the
     // last step (placed there like a warp, keeping where they were going).
-    std::vector<NavAgent*> agents = impl->agents;
+    // The list is copied into a kept buffer: a steady frame allocates nothing.
+    std::vector<NavAgent*>& agents = impl->stepAgents;
+    agents.assign(impl->agents.begin(), impl->agents.end());
     for (NavAgent* agent : agents) {
         Vector3 at = agent->GetNode().Position();
         const dtCrowdAgent* ag = impl->CrowdAgent(*agent);

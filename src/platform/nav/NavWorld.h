@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+class dtCrowd;
+class dtNavMesh;
+
 namespace platform {
 
 class NavAgent;
@@ -73,6 +76,11 @@ public:
     void Register(NavAgent* agent);
     void Unregister(NavAgent* agent);
     int AgentCount() const;
+
+    // The Detour objects underneath, for benchmarks that compare against a bare
+    // crowd on the same mesh; null without a mesh.
+    const dtNavMesh* DetourMesh() const;
+    dtCrowd* DetourCrowd() const;
 
     struct Impl;
     Impl& Internals() { return *impl; }
