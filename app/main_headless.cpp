@@ -40,6 +40,8 @@ constexpr const char* Usage =
     "  --content-dir D    designer data folder (default: the built-in content)\n"
     "  --seed N           random seed (default 1)\n"
     "  --dev              a development run: test tools on the settings panel\n"
+    "  --dungeon DIFFICULTY  a generated dungeon in place of the maps: \"easy\" (10\n"
+    "                     rooms, 10 chests), \"hard\" (20 rooms), any other word 50\n"
     "  --frames N         frames of 1/60 s to run (default 600; with a script:\n"
     "                     until the script has run, plus half a second; with\n"
     "                     --autoplay: until the bot stops, at most 24 game hours)\n"

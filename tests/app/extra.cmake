@@ -5,7 +5,7 @@ add_test(NAME Headless.ShortRunOnEmptyFolder
 # Bad flags must exit with exactly 2, not crash or run.
 foreach(bad "--no-such-flag" "--frames;many" "--seed;-3" "--data-dir" "--ads;sometimes" "--ads"
     "--autoplay;--until;map:0" "--autoplay;--until;soon" "--autoplay;--stuck-minutes;-1" "--until;lands:all"
-    "--autoplay;--timeline" "--walk;nan,0" "--walk;1,0:inf" "--walk;0,1:1e38" "--script;/tmp")
+    "--autoplay;--timeline" "--walk;nan,0" "--walk;1,0:inf" "--walk;0,1:1e38" "--script;/tmp" "--dungeon" "--dungeon;a+b")
   string(REPLACE ";" "_" name "${bad}")
   string(REPLACE "-" "" name "${name}")
   string(REPLACE "," "_" name "${name}")
