@@ -25,6 +25,8 @@ constexpr const char* Usage =
     "  --content-dir DIR     designer data folder (default: the built-in content)\n"
     "  --seed N              random seed (default 1)\n"
     "  --dev                 a development run: test tools on the settings panel\n"
+    "  --dungeon DIFFICULTY  a generated dungeon in place of the maps: \"easy\" (10\n"
+    "                        rooms, 10 chests), \"hard\" (20 rooms), any other word 50\n"
     "  --mute                no sound device\n"
     "  --verbose             log information lines too\n"
     "  --screenshot FILE     run without a person: play --frames fixed steps of 1/60 s,\n"
