@@ -3,6 +3,7 @@
 #include "GameCommandLine.h"
 #include "data/ContentError.h"
 #include "game/Game.h"
+#include "platform/files/FileWriter.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/sdl/DesktopApp.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
     platform::Log::SetMinimumLevel(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning);
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
 
+    // Saves are made durable on the writer thread, so a save never stalls a frame.
+    platform::FileWriter::Shared().SetBackground(true);
     std::optional<game::Game> created;
     try {
         created.emplace(options);

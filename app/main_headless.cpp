@@ -9,6 +9,7 @@
 #include "data/ContentError.h"
 #include "data/MonsterData.h"
 #include "game/Game.h"
+#include "platform/files/FileWriter.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/math/Vector2.h"
@@ -22,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -63,7 +65,9 @@ constexpr const char* Usage =
     "  --stuck-minutes M  no new coins, experience, lands or species for M game\n"
     "                     minutes ends the run with exit code 3 (default 10)\n"
     "  --timeline FILE    the bot writes its milestones and a sample a minute\n"
-    "                     there, as JSON lines\n"
+    "                     there, as JSON lines\n"    "  --soak             with --autoplay: every ten game minutes the pools and\n"
+    "                     the process's memory are checked; growth after the first\n"
+    "                     hour ends the run with exit code 4\n"
     "  --report FILE|-    on exit, write a JSON summary (map, hero, game state, pets,\n"
     "                     open lands, coins) to FILE, or to standard output for -\n"
     "  --verbose          log information lines too\n"
@@ -136,7 +140,13 @@ bool ParseScript(const std::string& path, std::vector<Step>& steps, std::string&
             ok = static_cast<bool>(words >> step.map) && step.map >= 1;
         } else if (verb == "press") {
             step.kind = Step::Kind::Press;
-            ok = static_cast<bool>(words >> step.widget);
+            // Widget names may hold spaces ("BoxTeam 1/BtnChoice"): the name is the
+            // rest of the line.
+            std::getline(words >> std::ws, step.widget);
+            while (!step.widget.empty() && std::isspace(static_cast<unsigned char>(step.widget.back())) != 0) {
+                step.widget.pop_back();
+            }
+            ok = !step.widget.empty();
         }
         step.where = path + ":" + std::to_string(number);
         if (ok && (words >> rest)) ok = false;  // nothing may follow
@@ -337,6 +347,8 @@ int main(int argc, char** argv) {
                 return line.Fail("--stuck-minutes needs a number of minutes above 0, at most a day");
             }
             autoplayOptions.stuckMinutes = *n;
+        } else if (arg == "--soak") {
+            autoplayOptions.soak = true;
         } else if (arg == "--timeline") {
             auto v = line.Value();
             if (!v || v->empty()) return line.Fail("--timeline needs a file");
@@ -352,12 +364,14 @@ int main(int argc, char** argv) {
 
     if (autoplayOn && !steps.empty()) return line.Fail("--autoplay plays by itself: drop --walk and --script");
     if (!autoplayOn && (autoplayOptions.until != autoplay::AutoplayOptions::Until::Forever ||
-                        !autoplayOptions.timelinePath.empty())) {
-        return line.Fail("--until and --timeline go with --autoplay");
+                        !autoplayOptions.timelinePath.empty() || autoplayOptions.soak)) {
+        return line.Fail("--until, --timeline and --soak go with --autoplay");
     }
 
     platform::Log::SetMinimumLevel(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning);
     std::optional<game::Game> game;
+    // Saves are made durable on the writer thread, so a save never stalls a frame.
+    platform::FileWriter::Shared().SetBackground(true);
     try {
         game.emplace(options);
     } catch (const game::ContentError& error) {

@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
 #include "data/GameContent.h"
+#include "data/SaveSystem.h"
 #include "platform/files/Files.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
@@ -260,6 +261,9 @@ void Game::ApplyPause() {
     if (GameManager::ins != nullptr) GameManager::ins->OnApplicationPause(paused);
     if (ManagerAds::ins != nullptr) ManagerAds::ins->OnApplicationPause(paused);
     if (onPause) onPause(paused);
+    // Sent to the background the app may be killed at any moment: what the pause
+    // hooks saved is on disk before the app goes.
+    if (paused) SaveSystem::Flush();
     services->ads.ApplicationState(paused ? platform::services::AppState::Background
                                           : platform::services::AppState::Foreground);
 }
@@ -268,6 +272,7 @@ void Game::Quit() {
     if (quit) return;
     quit = true;
     if (onQuit) onQuit();
+    SaveSystem::Flush();
 }
 
 void Game::Frame(float dt) {
