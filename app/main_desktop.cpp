@@ -32,6 +32,9 @@ constexpr const char* Usage =
     "  --walk X,Z [X,Z ...]  movement axes during a screenshot run, each in -1..1\n"
     "                        (X right, Z up the screen); several values split the\n"
     "                        run into equal parts, e.g. --walk 0,1 1,0 walks up, then right\n"
+    "  --press NAME@FRAME    during a screenshot run, tap the widget named NAME (or a\n"
+    "                        path such as GamePlay/BtnInventory) before frame FRAME;\n"
+    "                        repeat for several taps\n"
     "  --help                this text\n"
     "\n"
     "Play: drag in the lower part of the window (or WASD / arrow keys, or a gamepad's\n"
@@ -100,12 +103,18 @@ int main(int argc, char** argv) {
                 any = true;
             }
             if (!any) return line.Fail("--walk needs at least one X,Z pair");
+        } else if (arg == "--press") {
+            auto v = line.Value();
+            size_t at = v ? v->rfind('@') : std::string_view::npos;
+            auto frame = at != std::string_view::npos ? app::ParseNumber<long>(v->substr(at + 1)) : std::nullopt;
+            if (!frame || *frame < 0 || at == 0) return line.Fail("--press needs NAME@FRAME, e.g. BtnInventory@120");
+            settings.presses.push_back({*frame, std::string(v->substr(0, at))});
         } else {
             return line.Fail("unknown option '" + std::string(arg) + "'");
         }
     }
-    if (settings.screenshot.empty() && (framesGiven || !settings.walk.empty()))
-        return line.Fail("--frames and --walk go with --screenshot");
+    if (settings.screenshot.empty() && (framesGiven || !settings.walk.empty() || !settings.presses.empty()))
+        return line.Fail("--frames, --walk and --press go with --screenshot");
     if (!settings.screenshot.empty() && !framesGiven) settings.frames = 60;
 
     platform::Log::SetMinimumLevel(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning);

@@ -43,6 +43,7 @@
 #include "services/AdmobManager.h"
 #include "services/FirebaseManager.h"
 #include "services/ManagerAds.h"
+#include "services/TestAds.h"
 #include "world/MapSceneFactories.h"
 
 namespace game {
@@ -214,6 +215,7 @@ void Game::BuildGameScene() {
     scene.CreateNode("FirebaseManager", managers)->AddComponent<FirebaseManager>().ReadSettings(gm.config.Section("remoteConfig"));
     scene.CreateNode("AdjustManager", managers)->AddComponent<AdjustManager>().ReadSettings(gm.config.Section("attribution"));
     gm.showAppOpen = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowAppOpen(); };
+    if (options.dev) TestAds::Create(scene, canvas);
     if (auto* setting = scene.FindObjectOfType<Setting>(true)) {
         setting->showPrivacyPolicy = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowPrivacyPolicy(); };
     }
