@@ -67,7 +67,6 @@ void MapData::InitGate(const std::vector<std::vector<int>>& gateOpensLand) {
         const size_t t = i - Text::HeaderLines;
         if (t >= tileMapDatas.size()) tileMapDatas.resize(t + 1);
         const std::vector<std::string_view> cells = Text::SplitCells(lines[i]);
-        platform::Log::Info("{}: land {} {}", nameMap, t, Text::Trim(Text::Cell(cells, 0)));
         const int price = Text::ParseNumber(Text::Cell(cells, Text::GatePriceColumn)).value_or(0);
         std::vector<GateData>& gates = tileMapDatas[t].gateDatas;
         gates.clear();
@@ -79,7 +78,7 @@ void MapData::InitGate(const std::vector<std::vector<int>>& gateOpensLand) {
 void MapData::Load() {
     const std::string path = PathSave::Map(nameMap);
     std::optional<SaveLandMap> save;
-    if (platform::Files::Exists(path)) save = SaveSystem::LoadData<SaveLandMap>(path);
+    if (SaveSystem::Present(path)) save = SaveSystem::LoadData<SaveLandMap>(path);
     // A damaged file has been set aside by the loader; it counts as a first run.
     if (save) {
         ApplySave(*save);
