@@ -212,6 +212,12 @@ void Game::BuildGameScene() {
     scene.CreateNode("FirebaseManager", managers)->AddComponent<FirebaseManager>().ReadSettings(gm.config.Section("remoteConfig"));
     scene.CreateNode("AdjustManager", managers)->AddComponent<AdjustManager>().ReadSettings(gm.config.Section("attribution"));
     gm.showAppOpen = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowAppOpen(); };
+    // The loading bar ends on an app-open ad when one is ready; its dismissal opens play.
+    ui.loading->showAppOpen = [] {
+        if (AdmobManager::ins == nullptr || !AdmobManager::ins->IsAdvailable() || ManagerAds::ins == nullptr) return false;
+        ManagerAds::ins->ShowAppOpen();
+        return true;
+    };
     if (options.dev) TestAds::Create(scene, canvas);
     if (auto* setting = scene.FindObjectOfType<Setting>(true)) {
         setting->showPrivacyPolicy = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowPrivacyPolicy(); };
