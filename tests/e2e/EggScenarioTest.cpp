@@ -10,6 +10,7 @@
 #include "data/SaveLandMap.h"
 #include "data/SaveSystem.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/AdPolicy.h"
 #include "platform/time/WallClock.h"
 #include "platform/ui/WidgetPress.h"
 #include "ui/PopTame.h"
@@ -141,6 +142,41 @@ TEST_F(EggScenarioTest, WhileAnEggIsCarriedAnotherSpotShowsItsNoticeAndNoClaim) 
     Hero().main->SetPosition(egg.GetNode().Position() + platform::Vector3{8, 0, 0});
     Play(0.5f);
     EXPECT_FALSE(egg.canvasPop->ActiveSelf()) << "walking away shrinks it and hides it";
+}
+
+TEST_F(EggScenarioTest, OnlyAVideoWatchedToTheEndOpensALaterEggAtOnce) {
+    struct Case {
+        platform::services::AdPolicy ads;
+        bool opens;
+    };
+    for (const Case& c : {Case{platform::services::AdPolicy::None, false},
+                          Case{platform::services::AdPolicy::CloseEarly, false},
+                          Case{platform::services::AdPolicy::Reward, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.ads));
+        game::GameOptions options = WithClock();
+        options.adPolicy = c.ads;
+        Start(options);
+        platform::Prefs::SetInt("firstEgg", 1);  // the first egg is behind the player
+        game::Egg& egg = *EggLand().egg;
+        const int species = egg.dataEgg.idMonster->front();
+        StandAt(egg);
+        Hud().ClaimEgg();
+        ASSERT_TRUE(Timer().AdsOpenShown());
+        ASSERT_EQ(PressWidget(game->GetScene(), "EggTimer/BtnOpenNow"), PressResult::Pressed);
+        Play(40);  // long enough for any video; far short of the five minutes
+        EXPECT_EQ(Timer().hasEgg, !c.opens);
+        EXPECT_EQ(Gm().myCollectionDatas[species].unlock, c.opens);
+        if (c.opens) {
+            auto* popup = game::PopupManager::ins->eggOpen;
+            EXPECT_TRUE(popup->eggActive[4]->ActiveSelf()) << "a video opening shows the spot's egg";
+        } else {
+            EXPECT_TRUE(Timer().AdsOpenShown()) << "the button stays for another try";
+            EXPECT_GT(Timer().timeClaim, 200);
+        }
+        game.reset();
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+    }
 }
 
 }  // namespace
