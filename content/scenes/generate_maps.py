@@ -146,12 +146,17 @@ def ring_model():
 
 
 def gate_model(tutorial):
+    # An open frame, not a wall: the camera looks at most gates from the side, so
+    # the posts stay low, and the beam over the way is thin and see-through so the
+    # hero under it stays in sight. The sides are solid in the game (the Gate's
+    # walls stand where the posts are).
     wood, gold = ("#c0392b" if tutorial else "#8d5524"), "#ffd43b"
     return model([
-        part("box", [-2.2, 1.6, 0], [0.6, 3.2, 0.6], wood),
-        part("box", [2.2, 1.6, 0], [0.6, 3.2, 0.6], wood),
-        part("box", [0, 3.35, 0], [5.2, 0.6, 0.8], wood),
-        part("cylinder", [0, 3.35, -0.45], [1.0, 0.15, 1.0], gold, [90, 0, 0]),
+        part("box", [-2.2, 1.3, 0], [0.5, 2.6, 0.5], wood),
+        part("box", [2.2, 1.3, 0], [0.5, 2.6, 0.5], wood),
+        part("sphere", [-2.2, 2.7, 0], [0.6, 0.6, 0.6], gold),
+        part("sphere", [2.2, 2.7, 0], [0.6, 0.6, 0.6], gold),
+        part("box", [0, 2.75, 0], [4.4, 0.22, 0.22], wood + "80"),
     ])
 
 

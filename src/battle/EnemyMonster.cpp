@@ -134,6 +134,19 @@ void EnemyMonster::OnSpawn(BattleArea* battle) {
 
 void EnemyMonster::OnSpawnRare(BattleArea* battle) { StartWandering(battle); }
 
+void EnemyMonster::LeaveMap() {
+    // Only a monster lying beaten holds its species' chance; a tamed species is
+    // owned by now and keeps the flag.
+    if (statePet == StatePet::Tame && dataMonster != nullptr && !dataMonster->haveOwned) {
+        dataMonster->tamedMonster = false;
+    }
+    battleArea.Reset();
+    tamePointer = nullptr;
+    targetAttack = nullptr;
+    monsterTarget = nullptr;
+    onDead.clear();
+}
+
 void EnemyMonster::StartWandering(BattleArea* battle) {
     battleArea = battle;
     statePet = StatePet::RunAround;
@@ -164,7 +177,8 @@ void EnemyMonster::UpdateLoop() {
                 platform::Random& random = GetRandom();
                 wanderRadius = random.Range(1.0f, 1.75f);
                 wanderTimer = random.Range(2.0f, 3.5f);
-                const Vector3 centre = battleArea != nullptr ? battleArea->GetNode().Position() : GetNode().Position();
+                BattleArea* area = battleArea.Get();
+                const Vector3 centre = area != nullptr ? area->GetNode().Position() : GetNode().Position();
                 posMoveRandom = GameController::RandomNavSphere(centre, wanderRadius);
                 timer = 0.0f;
             }
@@ -188,7 +202,7 @@ void EnemyMonster::WaitTame() {
         _tamed = false;
         if (dataMonster != nullptr) dataMonster->tamedMonster = false;
         if (MapController* map = Map()) map->ReTameMonster(this);
-        if (battleArea != nullptr) battleArea->RemoveMonsterWaitTame(this);
+        if (BattleArea* area = battleArea.Get()) area->RemoveMonsterWaitTame(this);
         if (tamePointer != nullptr && pools != nullptr && pools->poolPointCoin != nullptr) {
             pools->poolPointCoin->Despawn(&tamePointer->GetNode());
         }
@@ -199,13 +213,14 @@ void EnemyMonster::WaitTame() {
     timeWaitTame -= Delta();
     GameController* gc = GameController::ins;
     PlayerController* hero = gc != nullptr ? gc->player : nullptr;
-    if (battleArea == nullptr || battleArea->hasTreasuaBox || hero == nullptr || hero->BusyTime() ||
-        gc->gameState != GameState::None || battleArea->statusBattle != StatusBattle::Clear || hero->main == nullptr) {
+    BattleArea* area = battleArea.Get();
+    if (area == nullptr || area->hasTreasuaBox || hero == nullptr || hero->BusyTime() ||
+        gc->gameState != GameState::None || area->statusBattle != StatusBattle::Clear || hero->main == nullptr) {
         return;
     }
     if (Vector3::Distance(GetNode().Position(), hero->main->Position()) >= TameDistance) return;
     _tamed = true;
-    battleArea->RemoveMonsterWaitTame(this);
+    area->RemoveMonsterWaitTame(this);
     hero->TamePet(this);
 }
 
@@ -227,8 +242,8 @@ void EnemyMonster::OnFight(MonsterControl* monster) {
 
 void EnemyMonster::FindNew() {
     // A monster beaten earlier in the battle is still on its opponent's list.
-    if (dead || battleArea == nullptr) return;
-    battleArea->SetTargetToMonster(this);
+    if (dead) return;
+    if (BattleArea* area = battleArea.Get()) area->SetTargetToMonster(this);
 }
 
 void EnemyMonster::ExitBattle() {
@@ -288,12 +303,12 @@ void EnemyMonster::TakeDamage(float amount) {
                 GetScene().GetTweens().LocalRotate(&meshRender->GetNode(), platform::Quaternion::Euler(0, 0, 90), FallTime)
                     .SetTarget(this);
             }
-            if (battleArea != nullptr) battleArea->AddMonsterWaitTame(this);
+            if (BattleArea* area = battleArea.Get()) area->AddMonsterWaitTame(this);
             if (gc != nullptr) gc->SpawnPointerTame(this);
             if (map != nullptr) map->TameMonster(this);
         }
         if (map != nullptr) map->RemoveMonsterInList(this);
-        if (battleArea != nullptr) battleArea->CheckClearBattle(this, coinFall);
+        if (BattleArea* area = battleArea.Get()) area->CheckClearBattle(this, coinFall);
     }
     if (barInfoMonster != nullptr) barInfoMonster->healthBar->UpdateHealth(health);
 }

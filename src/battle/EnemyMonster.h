@@ -2,6 +2,7 @@
 
 #include "battle/MonsterControl.h"
 #include "platform/pool/Template.h"
+#include "platform/scene/BehaviourRef.h"
 
 namespace platform {
 struct AnimatorController;
@@ -32,7 +33,7 @@ public:
     static constexpr float FirstMapFactor = 0.75f;         // the first map's monsters are weaker
     static constexpr float FallTime = 0.3f;                // seconds to lie down when beaten
 
-    BattleArea* battleArea = nullptr;
+    platform::BehaviourRef<BattleArea> battleArea;  // its area lives in the map scene
     TamePointer* tamePointer = nullptr;  // the marker over it while it waits to be tamed
     float wanderTimer = 2.5f;            // seconds between two wandering goals
     float wanderRadius = 1.5f;           // world units around the area's centre
@@ -50,6 +51,9 @@ public:
     void OnSpawn(BattleArea* battle);
     void SetPowerRare(float atkRare, float hpRare, int level);
     void OnSpawnRare(BattleArea* battle);
+    // Its map is going away: it forgets its area and opponent, and a species that
+    // waited to be tamed through it can be tamed (and labelled new) again.
+    void LeaveMap();
 
     bool Tamed() const { return _tamed; }
     float TimeWaitTame() const { return timeWaitTame; }

@@ -2,6 +2,7 @@
 
 #include "battle/BulletMonster.h"
 #include "core/GameController.h"
+#include "core/GameManager.h"
 #include "core/PoolManager.h"
 #include "data/MonsterData.h"
 #include "platform/anim/Animator.h"
@@ -55,7 +56,7 @@ platform::NavAgent& MonsterControl::PrepareTemplate(const platform::AnimatorCont
         atk = static_cast<float>(dataMonster->atk);
     }
     speedRotation = 5.0f;
-    delayFightBase = 1.5f;
+    delayFightBase = GameManager::ins != nullptr ? GameManager::ins->config.delayFightBase : 1.5f;
     return agent;
 }
 

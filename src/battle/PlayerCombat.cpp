@@ -84,7 +84,7 @@ void PlayerCombat::Update(float /*dt*/) {
 
 void PlayerCombat::SetTargetToPet(MonsterControl* myPet) {
     MonsterControl* monster = nullptr;
-    if (battleArea != nullptr) monster = ExtenScript::Rand(battleArea->MonsterAlive(), GetRandom()).value_or(nullptr);
+    if (BattleArea* area = battleArea.Get()) monster = ExtenScript::Rand(area->MonsterAlive(), GetRandom()).value_or(nullptr);
     myPet->OnFight(monster);
 }
 
@@ -115,10 +115,20 @@ void PlayerCombat::OnBattle() {
 void PlayerCombat::ExitBattle() {
     ShowHealingButton(CanShowHealingBtn());
     SetGameState(GameState::None);
-    battleArea = nullptr;
+    battleArea.Reset();
     std::vector<MonsterControl*> squad = petInSquad;
     for (MonsterControl* pet : squad) {
         pet->onDead.clear();
+        pet->ExitBattle();
+    }
+}
+
+void PlayerCombat::LeaveMap() {
+    if (BattleArea* area = battleArea.Get()) area->ExitBattle();
+    battleArea.Reset();
+    for (MonsterControl* pet : petInSquad) {
+        pet->onDead.clear();
+        pet->StopHealing();
         pet->ExitBattle();
     }
 }
@@ -145,7 +155,7 @@ void PlayerCombat::PetDead(MonsterControl* petDead) {
 
 void PlayerCombat::LoseGame() {
     if (!PetAlive().empty()) return;
-    if (battleArea != nullptr) battleArea->ExitBattle();
+    if (BattleArea* area = battleArea.Get()) area->ExitBattle();
     ExitBattle();
     if (GameController::ins != nullptr && GameController::ins->player != nullptr) {
         GameController::ins->player->SetStatus(PlayerStatus::UIShow);

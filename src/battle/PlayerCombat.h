@@ -2,6 +2,7 @@
 
 #include "core/GameEvent.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/BehaviourRef.h"
 
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
     static constexpr float BoostShare = 0.5f;      // of the record's attack
 
     std::vector<MonsterControl*> petInSquad;  // every squad pet of this game, living or dead
-    BattleArea* battleArea = nullptr;         // the area whose battle the pets fight
+    platform::BehaviourRef<BattleArea> battleArea;  // the area whose battle the pets fight (map scene)
 
     // Once per game start, before the squad is spawned.
     void StartGame();
@@ -32,6 +33,9 @@ public:
     void SetTargetAll();
     void OnBattle();
     void ExitBattle();
+    // The map is going away: its battle ends here and the pets drop their
+    // opponents, without the healing button or game-state changes of a walk-out.
+    void LeaveMap();
     void ClearBattle() {}
     void FightRare(BattleArea* battleRare);
     void PetDead(MonsterControl* petDead);

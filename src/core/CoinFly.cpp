@@ -73,9 +73,10 @@ void CoinFly::Update(float dt) {
     if (model != nullptr) {
         model->SetLocalRotation(platform::Quaternion::AngleAxis(SpinSpeed * dt, Vector3::Up()) * model->LocalRotation());
     }
-    if (!canMove || targetMove == nullptr) return;
+    platform::Node* target = targetMove.Get();
+    if (!canMove || target == nullptr) return;
     Vector3 here = GetNode().Position();
-    Vector3 goal = targetMove->Position();
+    Vector3 goal = target->Position();
     here.y = FlyHeight;
     goal.y = FlyHeight;
     if (Vector3::Distance(here, goal) > ArriveDistance) {

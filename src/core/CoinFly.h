@@ -3,6 +3,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/pool/Template.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Scene.h"
 
 #include <functional>
 
@@ -29,7 +30,7 @@ public:
     static constexpr float HopTime = 0.3f;           // seconds of the hop off the hero
 
     platform::Node* model = nullptr;       // spun every frame
-    platform::Node* targetMove = nullptr;  // where it flies
+    platform::NodeRef targetMove;  // where it flies: the hero, or a gate marker of the map
     float speedMove = DropSpeed;
     int valueCoin = 0;
     std::function<void()> completeMove;

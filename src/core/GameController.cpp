@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "audio/NameSound.h"
 #include "battle/EffectTemplates.h"
+#include "core/CoinFly.h"
 #include "battle/EnemyMonster.h"
 #include "battle/TamePointer.h"
 #include "battle/BattleArea.h"
@@ -124,7 +125,7 @@ platform::Routine GameController::IeStartGame(MapController* previous) {
     loadingMap = true;
     player->LoadMap();
     if (previous != nullptr) UnloadSceneOf(previous);
-    co_await IeLoadMapScene(GameManager::ins->mapChoice);
+    co_await IeLoadMapScene(GameManager::ins->mapChoice, 1);
     if (canShowTutorial && TutorialController::ins != nullptr) TutorialController::ins->FirstLoad();
     StartLoadedMap();
     if (player->playerCombat != nullptr) player->playerCombat->StartGame();
@@ -139,7 +140,7 @@ platform::Routine GameController::IeStartGame(MapController* previous) {
     loadingMap = false;
 }
 
-platform::Routine GameController::IeLoadMapScene(int index) {
+platform::Routine GameController::IeLoadMapScene(int index, int fallback) {
     auto* loader = GetScene().GetFacility<platform::SceneLoader>();
     if (loader == nullptr) {
         platform::Log::Error("GameController: no scene loader");
@@ -148,19 +149,23 @@ platform::Routine GameController::IeLoadMapScene(int index) {
     // The waits capture a plain pointer (mapLoad keeps the operation alive): GCC 12
     // destroys a lambda written inside a co_await expression twice, so what such a
     // lambda captures must have nothing to release.
-    mapLoad = loader->LoadSceneAsync("Map" + std::to_string(index));
-    platform::AsyncOperation* op = mapLoad.get();
-    co_await platform::Until([op] { return op->isDone; });
-    if (mapLoad->Failed() && index != 1) {
-        platform::Log::Error("Map{} cannot be played; going to Map1", index);
-        if (GameManager::ins != nullptr) {
-            GameManager::ins->mapChoice = 1;
-            GameManager::ins->SaveInfoPlayer();
+    const int tries[] = {index, fallback, 1};
+    for (size_t i = 0; i < std::size(tries); ++i) {
+        const int map = tries[i];
+        if (i > 0 && (map == tries[i - 1] || map == index)) continue;
+        if (i > 0) {
+            platform::Log::Error("Map{} cannot be played; going to Map{}", index, map);
+            if (GameManager::ins != nullptr) {
+                GameManager::ins->mapChoice = map;
+                GameManager::ins->SaveInfoPlayer();
+            }
         }
-        mapLoad = loader->LoadSceneAsync("Map1");
-        op = mapLoad.get();
+        mapLoad = loader->LoadSceneAsync("Map" + std::to_string(map));
+        platform::AsyncOperation* op = mapLoad.get();
         co_await platform::Until([op] { return op->isDone; });
+        if (!mapLoad->Failed()) co_return;
     }
+    platform::Log::Error("No map scene can be played");
 }
 
 void GameController::StartLoadedMap() {
@@ -191,6 +196,36 @@ void GameController::UnloadSceneOf(MapController* controller) {
     if (loader->IsLoaded(top->Name())) loader->UnloadSceneAsync(top->Name());
 }
 
+void GameController::LeaveMap() {
+    PlayerStopFallCoin();
+    if (player != nullptr && player->playerCombat != nullptr) player->playerCombat->LeaveMap();
+    if (gameState == GameState::OnBattle) SetGameState(GameState::None);
+    PoolManager* pools = Pools();
+    if (pools != nullptr && pools->poolMonsterEnemy != nullptr) {
+        for (platform::Node* node : pools->poolMonsterEnemy->Spawned()) {
+            if (auto* enemy = node->GetComponent<EnemyMonster>()) enemy->LeaveMap();
+        }
+        pools->poolMonsterEnemy->DespawnAll();
+    }
+    // Coins on their way to a gate marker were booked when they left the hero;
+    // only the ones flying to him still have somewhere to land.
+    if (pools != nullptr && pools->poolCoin != nullptr && player != nullptr) {
+        for (platform::Node* node : pools->poolCoin->Spawned()) {
+            auto* coin = node->GetComponent<CoinFly>();
+            if (coin != nullptr && coin->targetMove.Get() != player->main) pools->poolCoin->Despawn(node);
+        }
+    }
+    if (pools != nullptr) {
+        for (platform::Pool* pool : {pools->poolPointCoin, pools->modelTame, pools->effect}) {
+            if (pool != nullptr) pool->DespawnAll();
+        }
+    }
+    if (UIGamePlay* hud = Hud()) {
+        hud->SetFightRare(false, nullptr);
+        hud->SetBycycle(nullptr);
+    }
+}
+
 void GameController::ChangeMap(int index) {
     if (GameManager::ins == nullptr || player == nullptr) return;
     if (loadingMap) {
@@ -203,11 +238,12 @@ void GameController::ChangeMap(int index) {
     if (mapController != nullptr) {
         mapController->destroing = true;
         mapController->UnloadMap();
+        LeaveMap();
         UnloadSceneOf(mapController);
         mapController = nullptr;
     }
     loadingMap = true;
-    platform::RoutineHandle load = StartRoutine(IeLoadScene(index, index < previous));
+    platform::RoutineHandle load = StartRoutine(IeLoadScene(index, previous));
     std::function<void()> onDark = [] {
         if (UIManager::ins != nullptr) UIManager::ins->ShowUI(MenuUI::GamePlay);
     };
@@ -227,11 +263,15 @@ void GameController::ChangeMap(int index) {
     }(load, onDark, complete));
 }
 
-platform::Routine GameController::IeLoadScene(int index, bool preMap) {
+platform::Routine GameController::IeLoadScene(int index, int previous) {
     loadingMap = true;
     player->LoadMap();
     if (auto* pools = Pools(); pools != nullptr && pools->poolMonsterEnemy != nullptr) pools->poolMonsterEnemy->DespawnAll();
-    co_await IeLoadMapScene(index);
+    co_await IeLoadMapScene(index, previous);
+    // Coming back to a map of lower number, the hero arrives at its teleport gate;
+    // turned back from a map that cannot be played, too, for that is where he left.
+    const int arrived = GameManager::ins != nullptr ? GameManager::ins->mapChoice : index;
+    const bool preMap = arrived == index ? index < previous : true;
     ActiveCamMap();
     if (auto* pools = Pools()) {
         for (platform::Pool* pool : {pools->poolPointCoin, pools->modelTame, pools->effect}) {

@@ -139,16 +139,20 @@ public:
 
 private:
     platform::Routine IeStartGame(MapController* previous);
-    platform::Routine IeLoadScene(int index, bool preMap);
+    platform::Routine IeLoadScene(int index, int previous);
     platform::Routine IeTick();
     platform::Routine IeActiveCam(platform::Node* on);
-    // Loads "Map" + index; when that scene cannot be built, the first map instead
-    // (a save pointing at a map this build does not have).
-    platform::Routine IeLoadMapScene(int index);
+    // Loads "Map" + index; when that scene cannot be built, the map the hero came
+    // from (`fallback`), then the first map (a save pointing at a map this build
+    // does not have). mapChoice and the player file follow what was loaded.
+    platform::Routine IeLoadMapScene(int index, int fallback);
     void StartLoadedMap();
     void OnPositionPlayerStartGame();
     void PlayerOnNewMap(bool preMap);
     void UnloadSceneOf(MapController* controller);
+    // Before a map scene is unloaded: its battle ends, the coin stream into its gate
+    // stops, and nothing of the game scene keeps pointing into it.
+    void LeaveMap();
     void SetJoystick(bool active);
     const platform::Template& PetTemplate(int idMonster, bool evolve);
     void BuildEffectTemplates();

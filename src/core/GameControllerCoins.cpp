@@ -15,6 +15,7 @@
 #include "platform/scene/Node.h"
 #include "player/PlayerController.h"
 #include "world/Gate.h"
+#include "world/MapController.h"
 
 namespace game {
 
@@ -115,10 +116,13 @@ void GameController::CoinToGate(PointCoint* pointCoint, platform::Node* target, 
         coin->PlayerFall(from);
     }
     // The gate's share is booked as the coin leaves; the marker fills as it lands.
-    if (pointCoint->gatePoint != nullptr && pointCoint->gatePoint->gateData != nullptr) {
-        pointCoint->gatePoint->gateData->coinCurrent += valueCoin;
+    if (Gate* gate = pointCoint->gatePoint.Get(); gate != nullptr && gate->gateData != nullptr) {
+        gate->gateData->coinCurrent += valueCoin;
     }
     if (GameManager::ins != nullptr) GameManager::ins->AddCoin(-valueCoin);
+    // The gate's share is saved with the balance it came from: a restart between two
+    // visits finds both where they were.
+    if (mapController != nullptr) mapController->SaveData();
 }
 
 }  // namespace game

@@ -55,11 +55,13 @@ platform::Template PointCoint::CreatePrefab() {
 }
 
 int PointCoint::Required() const {
-    return gatePoint != nullptr && gatePoint->gateData != nullptr ? gatePoint->gateData->coinRequired : 0;
+    const Gate* gate = gatePoint.Get();
+    return gate != nullptr && gate->gateData != nullptr ? gate->gateData->coinRequired : 0;
 }
 
 int PointCoint::Current() const {
-    return gatePoint != nullptr && gatePoint->gateData != nullptr ? gatePoint->gateData->coinCurrent : 0;
+    const Gate* gate = gatePoint.Get();
+    return gate != nullptr && gate->gateData != nullptr ? gate->gateData->coinCurrent : 0;
 }
 
 void PointCoint::OnSpawn() {

@@ -2,6 +2,7 @@
 
 #include "platform/pool/Template.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/BehaviourRef.h"
 
 #include <functional>
 
@@ -20,7 +21,7 @@ class Gate;
 class PointCoint : public platform::Behaviour {
 public:
     platform::ui::Image* fillCoin = nullptr;
-    Gate* gatePoint = nullptr;
+    platform::BehaviourRef<Gate> gatePoint;  // the gate lives in the map scene
     int currentFill = 0;  // coins arrived
     CoinValue* coinValue = nullptr;
 

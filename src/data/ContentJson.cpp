@@ -2,6 +2,7 @@
 
 #include "data/ContentError.h"
 #include "platform/files/Files.h"
+#include "platform/files/JsonText.h"
 
 #include <fmt/format.h>
 
@@ -11,32 +12,21 @@
 namespace game {
 
 nlohmann::json ContentJson::ParseFile(const std::string& path) {
-    std::optional<std::string> text = platform::Files::ReadAll(path);
-    if (!text) throw ContentError(fmt::format("{}: cannot be read", path));
+    std::string why;
+    std::optional<std::string> text = platform::Files::ReadAll(path, platform::Files::DefaultMaxBytes, &why);
+    if (!text) throw ContentError(fmt::format("{}: cannot be read ({})", path, why));
     return Parse(*text, path);
 }
 
 nlohmann::json ContentJson::Parse(const std::string& text, const std::string& file) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // The parser reports a byte offset; people look for a line and a column.
-        size_t offset = e.byte == 0 ? 0 : std::min(e.byte - 1, text.size());
-        int line = 1;
-        int column = 1;
-        for (size_t i = 0; i < offset; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        std::string what = e.what();
-        // Keep the parser's reason, drop its own position prefix.
-        if (size_t colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
-        throw ContentError::At(file, line, column, "JSON syntax error: " + what);
+    nlohmann::json value;
+    std::string error;
+    if (!platform::JsonText::Parse(text, value, error)) {
+        // A syntax error comes with its line and column, a nesting error without.
+        const bool placed = !error.empty() && error[0] >= '0' && error[0] <= '9';
+        throw ContentError(file + (placed ? ":" : ": ") + error);
     }
+    return value;
 }
 
 ContentJson::ContentJson(const nlohmann::json& value, std::string file, std::string path)

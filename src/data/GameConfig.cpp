@@ -4,7 +4,62 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+#include <vector>
+
 namespace game {
+
+namespace {
+
+float Seconds(const ContentJson& section, const std::string& key, float fallback, float least) {
+    if (!section.Has(key)) return fallback;
+    const float value = section[key].Float();
+    if (value < least) section[key].Fail(fmt::format("must be at least {} seconds", least));
+    return value;
+}
+
+void ReadSections(const ContentJson& settings, GameConfig& config) {
+    if (settings.Has("tutorial")) {
+        ContentJson tutorial = settings["tutorial"];
+        config.skipTutorial = tutorial.Bool("skipTutorial", false);
+        if (tutorial.Has("keySave")) {
+            ContentJson keys = tutorial["keySave"].Object();
+            for (const auto& [step, key] : keys.Value().items()) config.tutorialKeySave[step] = keys[step].String();
+        }
+        config.tutorialKeyClear = tutorial.String("nameKeyClear", "");
+        config.tutorialKeySavePet = tutorial.String("keySavePet", "");
+    }
+    if (settings.Has("battle")) {
+        ContentJson battle = settings["battle"];
+        config.timeBaseRespawn = Seconds(battle, "timeBaseRespawn", config.timeBaseRespawn, 0.0f);
+        // Zero would let a monster strike every frame.
+        config.delayFightBase = Seconds(battle, "delayFightBase", config.delayFightBase, 0.1f);
+    }
+    // The services read these sections themselves; their kinds are checked here so
+    // that a wrong one is named at load rather than thrown out of a service.
+    const std::pair<const char*, std::vector<std::pair<const char*, bool>>> kinds[] = {
+        {"ads",
+         {{"appKeyAndroid", false}, {"appKeyIOS", false}, {"appKeyUnexpected", false}, {"enableTestMode", true},
+          {"autoStartBanner", true}, {"bannerPosition", false}, {"privacyPolicyUrl", false}, {"appOpenAdUnitID", false}}},
+        {"attribution",
+         {{"appToken", false}, {"LevelStartEventToken", false}, {"LevelPassedEventToken", false},
+          {"LevelFailedEventToken", false}}},
+    };
+    for (const auto& [name, keys] : kinds) {
+        if (!settings.Has(name)) continue;
+        ContentJson section = settings[name];
+        for (const auto& [key, isBool] : keys) {
+            if (!section.Has(key)) continue;
+            if (isBool) section[key].Bool();
+            else section[key].String();
+        }
+    }
+    if (settings.Has("player")) {
+        config.turnSmoothTime = Seconds(settings["player"], "turnSmoothTime", config.turnSmoothTime, 0.0f);
+    }
+}
+
+}  // namespace
 
 GameConfig GameConfig::Read(const nlohmann::json& root, const std::string& file) {
     ContentJson top = ContentJson(root, file).Object();
@@ -49,6 +104,7 @@ GameConfig GameConfig::Read(const nlohmann::json& root, const std::string& file)
             if (!section.is_object()) settings[name].Fail("each settings section must be an object");
         }
         config.settings = settings.Value();
+        ReadSections(settings, config);
     }
     return config;
 }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,17 @@ public:
     std::vector<int> expRequiredUpLevel;  // entry L: experience from level L to L + 1
     bool testMode = false;                // start without save files, every monster strong
     nlohmann::json settings = nlohmann::json::object();  // section name -> object
+
+    // settings.tutorial, checked here so a wrong kind names the file and field.
+    bool skipTutorial = false;
+    std::map<std::string, std::string> tutorialKeySave;  // step name -> preference key
+    std::string tutorialKeyClear;
+    std::string tutorialKeySavePet;
+    // settings.battle: the defaults every area and monster starts from.
+    float timeBaseRespawn = 30.0f;  // seconds from a clear to the next group, where a scene sets none
+    float delayFightBase = 1.5f;    // seconds between two attacks of a monster
+    // settings.player
+    float turnSmoothTime = 0.1f;  // seconds the hero takes to turn toward his walk
 
     static GameConfig Load(const std::string& contentDir);
     static GameConfig Read(const nlohmann::json& root, const std::string& file);

@@ -1,6 +1,7 @@
 #include "data/SaveRecordJson.h"
 
 #include "data/SaveRecordCodec.h"
+#include "platform/files/JsonText.h"
 #include "platform/nrbf/DecodeError.h"
 #include "platform/nrbf/Document.h"
 
@@ -263,6 +264,7 @@ public:
     bool string(std::string& value) { return Add(value) != nullptr; }
     bool binary(Json::binary_t& value) { return Add(Json::binary(value)) != nullptr; }
     bool start_object(std::size_t) {
+        Deeper();
         open.push_back(Add(Json::object()));
         return true;
     }
@@ -277,6 +279,7 @@ public:
         return true;
     }
     bool start_array(std::size_t) {
+        Deeper();
         open.push_back(Add(Json::array()));
         return true;
     }
@@ -289,6 +292,14 @@ public:
     }
 
 private:
+    // A record nests three levels; the library frees documents recursively, so a
+    // crafted file must not nest without end.
+    void Deeper() const {
+        if (open.size() >= platform::JsonText::MaxDepth) {
+            throw SaveRecordJson::Error(fmt::format("nested more than {} levels deep", platform::JsonText::MaxDepth));
+        }
+    }
+
     // Only the innermost open container grows, so pointers to the open ones hold.
     template <typename V>
     Json* Add(V&& value) {

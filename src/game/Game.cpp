@@ -30,7 +30,9 @@
 #include "ui/Setting.h"
 #include "ui/UIGamePlay.h"
 #include "ui/MyCollection.h"
+#include "ui/UIEvolve.h"
 #include "ui/UIInventory.h"
+#include "ui/PopEvolve.h"
 #include "ui/UILoadScene.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
@@ -116,9 +118,13 @@ void Game::BuildGameScene() {
     gm.onUnlockNewMonster = [inventory](GroupMap group, int idMonster) {
         if (inventory->myCollection != nullptr) inventory->myCollection->UnlockNewMonster(group, idMonster);
     };
+    // --- the collection: evolution (the screen and its popup) ---
+    ui.evolve = &UIEvolve::Create(scene, canvas);
     // --- squad slots: the panel a locked squad box slides in; found by type ---
-    UnlockSlot::Create(scene, canvas);
+    UnlockSlot& unlockSlot = UnlockSlot::Create(scene, canvas);
+    ui.inventory->unlockSlot = &unlockSlot;
     auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
+    popups.evolve = &PopEvolve::Create(scene, &popups.GetNode());  // the collection: evolve popup
     // The on-screen stick lives on the interface's canvas, so switching its object
     // off with the game state also takes it off the screen and lets go of a drag.
     platform::Node* controls = scene.CreateNode("Controls", canvas);
@@ -183,19 +189,20 @@ void Game::BuildGameScene() {
     popups.treasure = &PopTreasure::Create(scene, &popups.GetNode());
     PopTame* tame = popups.tame;
     gm.onShowTame = [tame](MonsterData& species, bool hasStarFall) { tame->ShowTame(species, hasStarFall); };
-    const nlohmann::json& tutorialSettings = gm.config.Section("tutorial");
-    tutorial.skipTutorial = tutorialSettings.value("skipTutorial", false);
-    if (tutorialSettings.contains("keySave") && tutorialSettings["keySave"].is_object()) {
-        tutorial.battle.keySave = tutorialSettings["keySave"].value("T_Battle", "");
+    tutorial.skipTutorial = gm.config.skipTutorial;
+    if (auto key = gm.config.tutorialKeySave.find("T_Battle"); key != gm.config.tutorialKeySave.end()) {
+        tutorial.battle.keySave = key->second;
     }
     tutorial.battle.Load();
-    if (tutorialSettings.contains("keySave") && tutorialSettings["keySave"].is_object()) {
-        const nlohmann::json& keys = tutorialSettings["keySave"];
-        tutorial.unlockNew.keySave = keys.value("T_UnlockNew", "");
-        tutorial.healling.keySave = keys.value("T_Healling", "");
-        tutorial.inventory.keySave = keys.value("T_Inventory", "");
-    }
-    tutorial.inventory.keySavePet = tutorialSettings.value("keySavePet", tutorial.inventory.keySavePet);
+    hero.turnSmoothTime = gm.config.turnSmoothTime;
+    auto keySave = [&gm](const std::string& step) {
+        auto key = gm.config.tutorialKeySave.find(step);
+        return key != gm.config.tutorialKeySave.end() ? key->second : std::string();
+    };
+    tutorial.unlockNew.keySave = keySave("T_UnlockNew");
+    tutorial.healling.keySave = keySave("T_Healling");
+    tutorial.inventory.keySave = keySave("T_Inventory");
+    if (!gm.config.tutorialKeySavePet.empty()) tutorial.inventory.keySavePet = gm.config.tutorialKeySavePet;
     tutorial.unlockNew.Load();
     tutorial.healling.Load();
     tutorial.LoadInventory();

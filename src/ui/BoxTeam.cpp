@@ -1,12 +1,11 @@
 #include "ui/BoxTeam.h"
 
 #include "audio/AudioManager.h"
-#include "core/GameManager.h"
-#include "data/MySquad.h"
 #include "ui/Lock.h"
 #include "ui/SelectReplacePet.h"
 #include "ui/UIInventory.h"
 #include "ui/UIManager.h"
+#include "ui/UnlockSlot.h"
 #include "ui/Unlock.h"
 
 namespace game {
@@ -30,23 +29,22 @@ void BoxTeam::SelectPet() {
 
 void BoxTeam::ClickUnlock() {
     Click();
-    if (UIInventory* inventory = Inventory(); inventory != nullptr && inventory->showUnlockSlot) {
-        inventory->showUnlockSlot(*this);
-    }
+    UIInventory* inventory = Inventory();
+    if (inventory == nullptr || inventory->unlockSlot == nullptr) return;
+    BoxTeam* self = this;
+    inventory->unlockSlot->Show(idSquad, [self] { self->ShowOpenEmpty(); });
 }
 
 void BoxTeam::Unlock() {
-    GameManager* gm = GameManager::ins;
-    if (gm == nullptr || idSquad < 0 || static_cast<size_t>(idSquad) >= gm->squadPetUse.size()) return;
+    UnlockSlot::OpenSlot(idSquad);
+    ShowOpenEmpty();
+}
+
+void BoxTeam::ShowOpenEmpty() {
     ShowLocked(false);
     if (petUnlock != nullptr) petUnlock->NonePetInBox();
     dataMyCollection = nullptr;
     monsterData = nullptr;
-    MySquad& slot = gm->squadPetUse[static_cast<size_t>(idSquad)];
-    slot.unlock = true;
-    slot.idPet = -1;
-    // Saved at once, so the opened slot survives a restart even left empty.
-    gm->ReplaceSquad(idSquad, -1);
 }
 
 }  // namespace game

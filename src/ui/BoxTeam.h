@@ -15,6 +15,10 @@ public:
     void ClickUnlock();
     // Opens this box's slot, empty, and saves the squad.
     void Unlock();
+
+private:
+    // The box of a slot just opened: no lock, no monster.
+    void ShowOpenEmpty();
 };
 
 }  // namespace game

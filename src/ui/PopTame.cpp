@@ -20,6 +20,7 @@
 #include "services/ManagerAds.h"
 #include "tutorial/TutorialController.h"
 #include "ui/PopupManager.h"
+#include "ui/UIEvolve.h"
 #include "ui/UIManager.h"
 
 #include <string>
@@ -259,7 +260,8 @@ void PopTame::SendToCollection() {
 
 void PopTame::Evolve() {
     PopTame* self = this;
-    ManagerAds::Rewarded([self](bool rewarded) {
+    MonsterData* species = monsterTame;
+    ManagerAds::Rewarded([self, species](bool rewarded) {
         if (!rewarded) return;
         if (PopupManager::ins != nullptr) {
             PopupManager::ins->HideAll();
@@ -267,7 +269,9 @@ void PopTame::Evolve() {
             self->ActiveShow(false);
         }
         // The evolution screen takes the hero over from here and gives him back.
-        if (UIManager::ins != nullptr) UIManager::ins->ShowUI(MenuUI::Evolve);
+        if (UIManager::ins != nullptr && UIManager::ins->evolve != nullptr && species != nullptr) {
+            UIManager::ins->evolve->ShowUIEvolve(*species);
+        }
     });
 }
 

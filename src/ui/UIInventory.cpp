@@ -25,6 +25,7 @@
 #include "ui/SelectReplacePet.h"
 #include "ui/Lock.h"
 #include "ui/UIManager.h"
+#include "ui/UnlockSlot.h"
 #include "ui/Unlock.h"
 
 #include <cctype>
@@ -254,7 +255,7 @@ void UIInventory::ActiveShow(bool value) {
         selectReplacePet->Active(false);
         selectReplacePet->OnShow();
     }
-    if (activeUnlockSlot) activeUnlockSlot(false);
+    if (unlockSlot != nullptr) unlockSlot->Active(false);
     if (myTeam != nullptr) myTeam->UpdateTeam();
     if (myCollection != nullptr) myCollection->UpdateCollection();
     if (cv != nullptr) {

@@ -3,7 +3,6 @@
 #include "platform/render/Color.h"
 #include "ui/ControlUI.h"
 
-#include <functional>
 #include <vector>
 
 namespace platform {
@@ -17,10 +16,10 @@ class Text;
 
 namespace game {
 
-class BoxTeam;
 class MyCollection;
 class MyTeam;
 class SelectReplacePet;
+class UnlockSlot;
 
 // The inventory screen: the squad above the collection. Picking an owned monster
 // in the collection slides in the replace panel; tapping a squad slot then puts the
@@ -32,10 +31,7 @@ public:
     MyTeam* myTeam = nullptr;
     MyCollection* myCollection = nullptr;
     SelectReplacePet* selectReplacePet = nullptr;
-    // Where the squad-slot unlock panel plugs in: shows it for a locked box, and
-    // switches it on or off. Unset, a locked slot's unlock button does nothing.
-    std::function<void(BoxTeam& boxTeam)> showUnlockSlot;
-    std::function<void(bool value)> activeUnlockSlot;
+    UnlockSlot* unlockSlot = nullptr;  // the panel that opens a locked squad slot
     platform::ui::Text* countPet = nullptr;       // species owned
     std::vector<platform::Color> borderBoxPet = DefaultBorders();  // box frames: normal, rare, evolved
     platform::ui::CanvasGroup* cv = nullptr;      // the whole screen, faded in and out

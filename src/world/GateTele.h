@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/routine/Routine.h"
 #include "platform/scene/Behaviour.h"
 
 namespace platform {
@@ -8,14 +9,21 @@ class Node;
 
 namespace game {
 
-// The teleport gate that leads on from a map: walking in unlocks map mapNext and
-// opens the map choice. So far it carries what the map scene sets; the teleport
-// itself comes with the gates.
+// The teleport gate that leads on from a map: walking in unlocks map mapNext on the
+// map screen, the hero vanishes in his teleport and the map screen opens. It is
+// armed again once he has walked out, so a busy hero can try again.
 class GateTele : public platform::Behaviour {
 public:
     int mapNext = 0;                      // index in GameManager's maps of the map it unlocks
     platform::Node* zoneBasic = nullptr;  // the zone effect shown while teleporting
     bool canTele = true;
+
+    void OnTriggerEnter(platform::Node& other) override;
+    void OnTriggerExit(platform::Node& other) override;
+    platform::UpdateGroup Group() const override { return platform::UpdateGroup::World; }
+
+private:
+    platform::Routine IeTele();
 };
 
 }  // namespace game

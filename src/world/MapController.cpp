@@ -9,6 +9,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/log/Log.h"
 #include "platform/nav/NavWorld.h"
+#include "platform/physics/Collider.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -135,6 +136,15 @@ bool MapController::BuildNavMesh() {
     for (GroundBox* ground : grounds) {
         platform::Vector3 scale = ground->GetNode().LossyScale();
         geometry.AddBoxTop(ground->GetNode().Position(), platform::Vector3::Scale(ground->size, scale));
+    }
+    // Walls (a gate's sides) stand on that ground: monsters walk around them.
+    std::vector<platform::Collider*> solids;
+    GetNode().GetComponentsInChildren<platform::Collider>(solids, true);
+    for (platform::Collider* solid : solids) {
+        if (solid->isTrigger || solid->shape != platform::Collider::Shape::Box || solid->GetNode().Layer() != WallLayer) {
+            continue;
+        }
+        geometry.AddSolidBox(solid->WorldCenter(), solid->WorldHalfExtents() * 2.0f, solid->WorldRotation());
     }
     platform::NavBuildSettings settings;
     settings.agentRadius = 0.2f;

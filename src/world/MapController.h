@@ -25,6 +25,8 @@ class MonsterControl;
 // and saves the map's record. Its node carries the map's name ("World 1").
 class MapController : public platform::Behaviour {
 public:
+    static inline const std::string WallLayer = "Wall";  // solid boxes that bodies and monsters go around
+
     bool destroing = false;                 // being unloaded: battle areas stop ticking
     platform::AudioSource* musicBg = nullptr;
     std::string musicName;                  // the clip of musicBg

@@ -5,6 +5,7 @@
 #include "battle/BattleArea.h"
 #include "battle/BattleFishing.h"
 #include "battle/BattleTutorial.h"
+#include "core/GameManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/SceneLoader.h"
@@ -59,7 +60,8 @@ template <typename Area>
 void AddBattleArea(Node& node, const SceneSettings& s) {
     auto& area = node.AddComponent<Area>();
     area.radius = Radius(s, 3.5f);
-    area.timeBaseRespawn = s.Float("respawn", 30.0f);
+    const float respawn = GameManager::ins != nullptr ? GameManager::ins->config.timeBaseRespawn : area.timeBaseRespawn;
+    area.timeBaseRespawn = s.Float("respawn", respawn);
     area.sCollider = &platform::Collider::AddSphere(node, area.radius, true);
 }
 
@@ -72,11 +74,24 @@ void AddGate(Node& node, const SceneSettings& s, SceneBuild& build) {
         g->OnTriggerGate.push_back([land] { land->OpenLand(); });
     });
     platform::Collider::AddBox(node, s.Vec3("size", {4, 3, 2}), true, {0, 1.5f, 0});
+    // The two sides of the arch are walls: the way through is between them.
+    const float width = s.Float("width", 4.4f);
+    if (width <= 0.0f) s.Error("width", "must be above 0");
+    const platform::Vector3 side = s.Vec3("side", {0.5f, 2.6f, 0.5f});
+    for (float x : {-width * 0.5f, width * 0.5f}) {
+        Node* wall = node.CreateChild(x < 0 ? "sideLeft" : "sideRight");
+        wall->SetLayer(MapController::WallLayer);
+        wall->SetLocalPosition({x, 0, 0});
+        platform::Collider::AddBox(*wall, side, false, {0, side.y * 0.5f, 0});
+    }
     // Where the coin marker stands, above the gate's arch.
     Node* point = node.CreateChild("pointCanvas");
     point->SetLocalPosition(s.Vec3("pointCanvas", {0, 4.2f, 0}));
     gate.pointCanvas = point;
+    // The choice panel floats over the marker, clear of the hero in the arch.
     Node* canvas = node.CreateChild("canvas");
+    canvas->SetLocalPosition(s.Vec3("panel", {0, 6.2f, 0}));
+    Gate::BuildPanel(*canvas, gate);
     canvas->SetActive(false);
     gate.canvas = canvas;
 }

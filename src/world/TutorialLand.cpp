@@ -10,11 +10,15 @@ void TutorialLand::FirstLand() {
     HideAllGate();
     InitBattleArea();
     EggStep();
-    // The tutorial battle shows the gates when it is won. Once the unlock step has
-    // been reached they show at every start: a player who began paying and left
-    // before the price was met must still find the gate next time.
+    // The tutorial battle shows the gates when it is won. Once it has been won they
+    // show at every start, whatever became of the later steps: a player who
+    // restarts before reaching the gate, or who began paying and left before the
+    // price was met, must still find it.
     auto* tutorial = TutorialController::ins;
-    if (tutorial == nullptr || tutorial->unlockNew.state != TutorialNode::State::None) ShowGate();
+    if (tutorial == nullptr || tutorial->skipTutorial || tutorial->battle.state == TutorialNode::State::End ||
+        tutorial->unlockNew.state != TutorialNode::State::None) {
+        ShowGate();
+    }
 }
 
 }  // namespace game

@@ -180,5 +180,45 @@ TEST_F(BrokenContent, JsonSyntaxNamesLineAndColumnAndFieldsNameTheirPath) {
     EXPECT_THAT(LoadError(), HasSubstr("monsters.json: species[0].stage1.look.parts[0].color"));
 }
 
+// Every value game.json offers is read with its kind checked, and a file that
+// could not be read safely at all (too deep, a number past a double) is named too,
+// rather than thrown out of the parser.
+TEST_F(BrokenContent, WrongKindsAndOutOfRangeValuesInGameJsonNameTheField) {
+    struct Case {
+        const char* from;
+        std::string to;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"\"skipTutorial\": false", "\"skipTutorial\": \"no\"",
+         {"game.json: settings.tutorial.skipTutorial: must be true or false"}},
+        {"\"T_Battle\": \"tutorial_battle\"", "\"T_Battle\": 3", {"settings.tutorial.keySave.T_Battle: must be a text"}},
+        {"\"delayFightBase\": 1.5", "\"delayFightBase\": 1e400", {"game.json:", "number out of range"}},
+        {"\"delayFightBase\": 1.5", "\"delayFightBase\": 0", {"settings.battle.delayFightBase: must be at least"}},
+        {"\"timeBaseRespawn\": 30", "\"timeBaseRespawn\": 1e300", {"settings.battle.timeBaseRespawn: number out of range"}},
+        {"\"turnSmoothTime\": 0.1", "\"turnSmoothTime\": \"0.1\"", {"settings.player.turnSmoothTime: must be a number"}},
+        {"\"enableTestMode\": false", "\"enableTestMode\": \"false\"", {"settings.ads.enableTestMode: must be true or false"}},
+        {"\"testMode\": false,", "\"testMode\": false, \"deep\": " + std::string(100000, '[') + std::string(100000, ']') + ",",
+         {"game.json: nested more than"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to.substr(0, 60));
+        fs::remove_all(dir);
+        fs::copy(ContentDir, dir, fs::copy_options::recursive);
+        Break("game.json", c.from, c.to);
+        const std::string error = LoadError();
+        for (const auto& part : c.expected) EXPECT_THAT(error, HasSubstr(part));
+    }
+}
+
+TEST(GameConfigSettings, TheShippedBattleAndPlayerSettingsReachTheGame) {
+    GameConfig config = GameConfig::Load(ContentDir);
+    EXPECT_FLOAT_EQ(config.delayFightBase, 1.5f);
+    EXPECT_FLOAT_EQ(config.timeBaseRespawn, 30.0f);
+    EXPECT_FLOAT_EQ(config.turnSmoothTime, 0.1f);
+    EXPECT_FALSE(config.skipTutorial);
+    EXPECT_EQ(config.tutorialKeySave.at("T_Battle"), "tutorial_battle");
+}
+
 }  // namespace
 }  // namespace game

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -73,16 +78,95 @@ TEST_F(TempFolder, PrefsSurviveARestartAndAbsentKeysGiveDefaults) {
     EXPECT_FALSE(Prefs::HasKey("first_start"));
 }
 
-TEST_F(TempFolder, DamagedPrefsFileIsLoggedAndTreatedAsEmpty) {
-    std::string path = dir + "/prefs.json";
-    std::ofstream(path) << "{\"first_start\": 1, trunc";
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(TempFolder, DamagedPrefsFileIsSetAsideAndTheStoreStartsEmpty) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"cut short", "{\"first_start\": 1, trunc"},
+        {"not an object", "[1, 2, 3]"},
+        {"a number too large for a double", "{\"first_start\": 1e400}"},
+        // Read without a bound, this overflowed the stack at every start.
+        {"nested without end", "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
+    };
+    const std::string path = dir + "/prefs.json";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        Files::SetDataFolder(dir);
+        std::ofstream(path, std::ios::binary) << c.text;
+        LogCapture capture;
+        Prefs::Open(path);
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "damaged"));
+        EXPECT_EQ(Prefs::GetInt("first_start"), 0);
+        EXPECT_EQ(Slurp(path + ".damaged"), c.text) << "the damaged file is kept as it was";
+        Prefs::SetInt("first_start", 1);  // and the store works on
+        Prefs::Open(path);
+        EXPECT_EQ(Prefs::GetInt("first_start"), 1);
+        EXPECT_EQ(Slurp(path + ".damaged"), c.text) << "the first write did not replace the copy";
+    }
+}
+
+TEST_F(TempFolder, SettingAsideNeverReplacesAnEarlierCopy) {
+    const std::string path = dir + "/Collection.fun";
+    // 99 copies already there: the next ones are 100 and 101, and 99 stays as it was.
+    std::ofstream(path + ".damaged") << "copy 1";
+    for (int copy = 2; copy <= 99; ++copy) std::ofstream(path + ".damaged." + std::to_string(copy)) << "copy " << copy;
+    for (int copy : {100, 101}) {
+        std::ofstream(path) << "copy " << copy;
+        EXPECT_EQ(Files::SetAside(path, ".damaged").value_or(""), path + ".damaged." + std::to_string(copy));
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    EXPECT_EQ(Slurp(path + ".damaged.99"), "copy 99");
+    EXPECT_EQ(Slurp(path + ".damaged"), "copy 1");
+}
+
+TEST_F(TempFolder, PrefsThatCannotBeReadAreNotWrittenOver) {
+    const std::string path = dir + "/prefs.json";
+    std::filesystem::create_directories(path);
+    std::ofstream(path + "/inside") << "kept";
     LogCapture capture;
     Prefs::Open(path);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "damaged"));
-    EXPECT_EQ(Prefs::GetInt("first_start"), 0);
-    Prefs::SetInt("first_start", 1);  // and the store works on
-    Prefs::Open(path);
-    EXPECT_EQ(Prefs::GetInt("first_start"), 1);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "cannot be read"));
+    Prefs::SetInt("first_start", 1);
+    EXPECT_EQ(Prefs::GetInt("first_start"), 1) << "the session goes on in memory";
+    EXPECT_EQ(Slurp(path + "/inside"), "kept");
+}
+
+// Reading never blocks on a FIFO, never runs on through a device, and refuses a
+// file past its bound; each answer says why.
+TEST_F(TempFolder, ReadAllTakesOnlyRegularFilesWithinTheirBound) {
+    const std::string fifo = dir + "/fifo.fun";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = dir + "/big.fun";
+    std::ofstream(big, std::ios::binary) << std::string(4096, 'x');
+    const std::string link = dir + "/link.fun";
+    std::filesystem::create_symlink(big, link);
+    struct Case {
+        std::string path;
+        size_t maxBytes;
+        bool read;
+        const char* why;
+    };
+    for (const Case& c : {Case{fifo, Files::DefaultMaxBytes, false, "not a regular file"},
+                          Case{dir, Files::DefaultMaxBytes, false, "a folder"},
+                          Case{"/dev/zero", Files::DefaultMaxBytes, false, "not a regular file"},
+                          Case{dir + "/none.fun", Files::DefaultMaxBytes, false, "No such file"},
+                          Case{big, 4095, false, "more than"},
+                          Case{big, 4096, true, ""},
+                          Case{link, 4096, true, ""}}) {
+        SCOPED_TRACE(c.path);
+        std::string why;
+        std::optional<std::string> bytes = Files::ReadAll(c.path, c.maxBytes, &why);
+        EXPECT_EQ(bytes.has_value(), c.read);
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    }
 }
 
 }  // namespace

@@ -395,3 +395,31 @@ TEST_F(NavFixture, ACrowdClosingOnOneOpponentAllGetWithinReach) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NavFixture, AnAgentWalksAroundASolidBoxStandingInItsWay) {
+    NavGeometry g;
+    g.AddBoxTop({0, -0.5f, 0}, {10, 1, 10});
+    // A post turned 45° in the middle of the land: nothing to stand on where it is.
+    g.AddSolidBox({0, 1.5f, 0}, {1, 3, 1}, Quaternion::Euler(0, 45, 0));
+    ASSERT_TRUE(nav.Build(g));
+    Vector3 out;
+    EXPECT_FALSE(nav.SamplePosition({0, 0, 0}, 0.3f, out)) << "the post's footprint is not walkable";
+    EXPECT_FALSE(nav.SamplePosition({0, 3, 0}, 0.5f, out)) << "nor is its top";
+    EXPECT_TRUE(nav.SamplePosition({0, 0, 1.5f}, 0.3f, out)) << "beside it is";
+
+    NavAgent& agent = Agent({0, 0, -3});
+    ASSERT_TRUE(agent.SetDestination({0, 0, 3}));
+    float nearest = 100.0f;
+    for (int i = 0; i < 600 && !agent.HasArrived(); ++i) {
+        Frame();
+        Vector3 p = agent.GetNode().Position();
+        nearest = std::min(nearest, std::sqrt(p.x * p.x + p.z * p.z));
+    }
+    EXPECT_TRUE(agent.HasArrived());
+    EXPECT_LT(Vector3::Distance(agent.GetNode().Position(), {0, 0, 3}), 0.3f);
+    EXPECT_GT(nearest, 0.7f) << "it went around the post, not through it";
+}
+
+}  // namespace

@@ -126,6 +126,14 @@ TEST_F(SceneLoaderTest, BadFilesNameTheLineAndFieldAndLeaveNothingBehind) {
         {"bad colour", "{\"nodes\": [{\"name\": \"A\", \"components\": [{\"type\": \"Model\", \"parts\": [{\"shape\": \"box\", \"color\": \"red\"}]}]}]}",
          {"parts[0].color"}},
         {"no nodes", "{\"node\": []}", {"node", "unknown field"}},
+        {"number too large for a double", "{\"nodes\": [{\"name\": \"A\", \"components\": [{\"type\": \"Pointer\", \"target\": \"A\", \"speed\": 1e400}]}]}",
+         {"scenes/Test.json:1:", "number out of range"}},
+        {"number too large for a float", "{\"nodes\": [{\"name\": \"A\", \"components\": [{\"type\": \"Pointer\", \"target\": \"A\", \"speed\": 1e300}]}]}",
+         {"nodes[0].components[0].speed", "number out of range"}},
+        // Every value keeps its path for the line table: without a bound this
+        // grows by the square of the depth.
+        {"nested without end", "{\"nodes\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+         {"scenes/Test.json:1:", "nested more than"}},
     };
     const int before = scene.Root().ChildCount();
     for (const auto& c : cases) {

@@ -1,5 +1,8 @@
 #include "SceneTestSupport.h"
 
+#include "platform/log/LogCapture.h"
+#include "platform/scene/BehaviourRef.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -121,6 +124,31 @@ TEST(Scene, BehaviourAddedDuringUpdateStartsNextFrame) {
     log.clear();
     Frame(scene, 0.1f);
     EXPECT_EQ(log, "late.start late.update late.late ");
+}
+
+// A reference from one part of the scene into a subtree that is taken down (a map
+// unloading) turns empty, and says so once, instead of pointing at freed memory.
+TEST(Scene, BehaviourRefEmptiesWhenItsNodeIsFreed) {
+    Scene scene;
+    std::string log;
+    Node* map = scene.CreateNode("Map2");
+    Node* area = scene.CreateNode("area", map);
+    Recorder& target = area->AddComponent<Recorder>(&log, "area");
+    BehaviourRef<Recorder> ref = &target;
+    BehaviourRef<Recorder> unset;
+    EXPECT_EQ(ref.Get(), &target);
+
+    LogCapture capture;
+    map->SetActive(false);
+    EXPECT_EQ(ref.Get(), &target) << "an inactive node is still there";
+    scene.Destroy(map);
+    Frame(scene, 0.1f);
+    EXPECT_FALSE(ref.Alive());
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "outlived its node"), 1) << "one line, not one a frame";
+    EXPECT_EQ(unset.Get(), nullptr);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "outlived its node"), 1) << "an unset reference is not an error";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "ui/UIInventory.h"
 #include "ui/UIManager.h"
 #include "ui/Unlock.h"
+#include "ui/UnlockSlot.h"
 
 #include <string>
 
@@ -154,6 +155,28 @@ TEST_F(InventoryScreenTest, LockedSlotsShowTheLevelTheBestPetMustReachOrTheirUnl
         EXPECT_FALSE(video.needPet->ActiveSelf());
     }
     EXPECT_EQ(Press("BoxTeam 3/BtnChoice"), PressResult::NotFound) << "a locked slot takes no monster";
+}
+
+TEST_F(InventoryScreenTest, ASlotOpenedFromItsLockedBoxTakesAPickedMonster) {
+    Start();
+    Own(4);
+    Gm().myCollectionDatas[0].levelMonster = 4;  // shown as 5, what slot 2 asks for
+    Gm().Coin(Gm().squadPetUse[2].price);
+    Open();
+    ASSERT_EQ(Press("BoxTeam 2/Lock/BtnUnlock"), PressResult::Pressed);
+    ASSERT_TRUE(Inventory().unlockSlot->GetNode().ActiveSelf()) << "the unlock panel slid in";
+    ASSERT_EQ(Press("UnlockSlot/Bg/BtnCoin"), PressResult::Pressed);
+    EXPECT_TRUE(Gm().squadPetUse[2].unlock);
+    EXPECT_EQ(Gm().Coin(), 0);
+    BoxPet& box = *Inventory().myTeam->boxTeams[2];
+    EXPECT_FALSE(box.petLock->GetNode().ActiveSelf());
+    EXPECT_TRUE(box.petUnlock->GetNode().ActiveSelf());
+    EXPECT_FALSE(box.petUnlock->hasPet->ActiveSelf()) << "open and empty";
+
+    ASSERT_EQ(Press("BoxPet 4/BtnChoice"), PressResult::Pressed);
+    ASSERT_EQ(Press("BoxTeam 2/BtnChoice"), PressResult::Pressed);
+    EXPECT_EQ(Gm().squadPetUse[2].idPet, 4);
+    EXPECT_NE(PetOfSlot(2), nullptr);
 }
 
 TEST_F(InventoryScreenTest, ClosingTheScreenFadesBackToPlayAndLeavesATutorialState) {

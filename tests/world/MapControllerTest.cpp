@@ -280,15 +280,29 @@ TEST_F(MapControllerTest, OpenLandsAreSwitchedByTheHerosDistance) {
     EXPECT_TRUE(Land(1).GetNode().ActiveSelf());
 }
 
-TEST_F(MapControllerTest, TutorialLandShowsItsGatesOnceTheTutorialHasReachedThem) {
+TEST_F(MapControllerTest, TutorialLandShowsItsGatesOnceTheFirstBattleIsWon) {
     auto& tutorial = scene.CreateNode("Tutorial")->AddComponent<game::TutorialController>();
     using State = game::TutorialNode::State;
-    for (State state : {State::None, State::Start, State::Running, State::End}) {
-        SCOPED_TRACE(static_cast<int>(state));
+    struct Case {
+        State battle;
+        State unlockNew;
+        bool shown;
+    };
+    // A restart after the win but before the unlock step began, and one after
+    // paying began, must both find the gate.
+    const Case cases[] = {
+        {State::None, State::None, false},    {State::Running, State::None, false},
+        {State::End, State::None, true},      {State::End, State::Start, true},
+        {State::End, State::End, true},       {State::None, State::Running, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "battle " << static_cast<int>(c.battle) << ", unlock "
+                                        << static_cast<int>(c.unlockNew));
         Load("TutorialLand");
-        tutorial.unlockNew.state = state;
+        tutorial.battle.state = c.battle;
+        tutorial.unlockNew.state = c.unlockNew;
         map->OnStart();
-        EXPECT_EQ(GateTo(1).GetNode().ActiveSelf(), state != State::None);
+        EXPECT_EQ(GateTo(1).GetNode().ActiveSelf(), c.shown);
         loader.UnloadSceneAsync("Small");
         loader.Update();
         testsupport::Frame(scene, 1.0f / 60.0f);

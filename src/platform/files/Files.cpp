@@ -3,9 +3,11 @@
 #include "platform/log/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -53,13 +55,50 @@ bool Files::Delete(const std::string& path) {
     return std::filesystem::remove(path, error);
 }
 
-std::optional<std::string> Files::ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(bytes).str();
+std::optional<std::string> Files::ReadAll(const std::string& path, size_t maxBytes, std::string* why) {
+    auto fail = [why](std::string reason) -> std::optional<std::string> {
+        if (why != nullptr) *why = std::move(reason);
+        return std::nullopt;
+    };
+    // Non-blocking, so that opening a FIFO does not wait for a writer; the kind is
+    // checked on the open descriptor, so it cannot change in between.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(std::strerror(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        std::string reason = std::strerror(errno);
+        ::close(fd);
+        return fail(reason);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file");
+    }
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return fail(fmt::format("{} bytes, more than the {} a file may have", info.st_size, maxBytes));
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            std::string reason = std::strerror(errno);
+            ::close(fd);
+            return fail(reason);
+        }
+        if (got == 0) break;
+        // A file that grows while it is read is held to the same bound.
+        if (bytes.size() + static_cast<size_t>(got) > maxBytes) {
+            ::close(fd);
+            return fail(fmt::format("more than the {} bytes a file may have", maxBytes));
+        }
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
@@ -75,6 +114,34 @@ bool Files::Rename(const std::string& from, const std::string& to) {
         return false;
     }
     return true;
+}
+
+namespace {
+
+// A rename that fails rather than replace an existing name.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system without the flag: a hard link cannot replace either.
+    if (::link(from.c_str(), to.c_str()) != 0) return -1;
+    return ::unlink(from.c_str());
+}
+
+}  // namespace
+
+std::optional<std::string> Files::SetAside(const std::string& path, const std::string& suffix) {
+    // Bounded only so that a folder full of copies cannot keep the loop going for ever.
+    constexpr int MaxCopies = 100000;
+    for (int copy = 1; copy <= MaxCopies; ++copy) {
+        std::string name = path + suffix + (copy == 1 ? std::string() : "." + std::to_string(copy));
+        if (RenameNoReplace(path, name) == 0) return name;
+        if (errno != EEXIST) {
+            Log::Error("Cannot move {} to {}: {}", path, name, std::strerror(errno));
+            return std::nullopt;
+        }
+    }
+    Log::Error("Cannot move {} aside: {} copies are there already", path, MaxCopies);
+    return std::nullopt;
 }
 
 AtomicWriter::AtomicWriter(std::string target) : path(std::move(target)) {

@@ -300,6 +300,24 @@ void NavGeometry::AddBoxTop(Vector3 center, Vector3 size) {
     triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+void NavGeometry::AddSolidBox(Vector3 center, Vector3 size, Quaternion rotation) {
+    const int base = static_cast<int>(vertices.size() / 3);
+    const Vector3 h{std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f, std::abs(size.z) * 0.5f};
+    // Corner i has x from bit 0, y from bit 1, z from bit 2 (0: minus, 1: plus).
+    for (int i = 0; i < 8; ++i) {
+        Vector3 local{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z};
+        Vector3 p = center + rotation * local;
+        vertices.insert(vertices.end(), {p.x, p.y, p.z});
+    }
+    // The top wound to face up, like a ground top; the sides only have to be there
+    // for Recast to raise the column, whichever way they face.
+    const int faces[6][4] = {{2, 6, 7, 3}, {0, 1, 5, 4}, {0, 2, 3, 1}, {4, 5, 7, 6}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (const auto& f : faces) {
+        triangles.insert(triangles.end(),
+                         {base + f[0], base + f[1], base + f[2], base + f[0], base + f[2], base + f[3]});
+    }
+}
+
 NavWorld::NavWorld() : impl(std::make_unique<Impl>()) {}
 
 NavWorld::~NavWorld() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
 #include <memory>
@@ -30,6 +31,8 @@ struct NavGeometry {
 
     // Adds the top face of a box as walkable ground.
     void AddBoxTop(Vector3 center, Vector3 size);
+    // Adds a solid box standing on the ground (a post, a wall): agents walk around it.
+    void AddSolidBox(Vector3 center, Vector3 size, Quaternion rotation = {});
     bool Empty() const { return triangles.empty(); }
 };
 

@@ -278,7 +278,41 @@ void Physics::MoveBody(RigidBody& body, float dt) {
             body.grounded = true;
         }
     }
+    next = next + WallPush(body, next - position);
     if (!(next == position)) node.SetPosition(next);
+}
+
+Vector3 Physics::WallPush(const RigidBody& body, Vector3 moved) const {
+    WorldShape shape = ShapeOf(body);
+    shape.center = shape.center + moved;
+    const float radius = shape.kind == WorldShape::Kind::Sphere ? shape.radius : 0.0f;
+    Vector3 push;
+    for (Collider* c : colliders) {
+        if (c->isTrigger || c->shape != Collider::Shape::Box || c->GetNode().Layer() != wallLayer) continue;
+        if (&c->GetNode() == &body.GetNode()) continue;
+        WorldShape box = ShapeOf(*c);
+        Vector3 l = ToBoxLocal(box, shape.center + push);
+        if (std::abs(l.y) > box.half.y + radius) continue;  // over or under it
+        // Walls stop bodies across the ground only: the push stays level.
+        Vector3 nearest{std::clamp(l.x, -box.half.x, box.half.x), l.y, std::clamp(l.z, -box.half.z, box.half.z)};
+        Vector3 out{l.x - nearest.x, 0.0f, l.z - nearest.z};
+        float distance = out.Magnitude();
+        Vector3 localPush;
+        if (distance > 1e-5f) {
+            if (distance >= radius) continue;
+            localPush = out * ((radius - distance) / distance);
+        } else {
+            // The centre is inside: out through the nearer of the four sides.
+            float dx = box.half.x - std::abs(l.x) + radius;
+            float dz = box.half.z - std::abs(l.z) + radius;
+            if (dx < dz) localPush = {l.x >= 0 ? dx : -dx, 0, 0};
+            else localPush = {0, 0, l.z >= 0 ? dz : -dz};
+        }
+        Vector3 worldPush = box.rotation * localPush;
+        worldPush.y = 0.0f;
+        push = push + worldPush;
+    }
+    return push;
 }
 
 void Physics::Step(float dt) {

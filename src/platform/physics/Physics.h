@@ -41,6 +41,9 @@ public:
     // A body whose feet are at most this far below a ground top is put back on it
     // (uneven ground, a box that is a little higher). World units.
     float stepHeight = 0.5f;
+    // Solid boxes of this layer are walls: a moving body is pushed back out of them
+    // across the ground (its own collider's shape against the box, seen from above).
+    std::string wallLayer = "Wall";
 
     void Register(Collider* collider);
     void Unregister(Collider* collider);
@@ -79,6 +82,8 @@ private:
     };
 
     void MoveBody(RigidBody& body, float dt);
+    // How far a body that moved by `moved` must go back out of the walls it stands in.
+    Vector3 WallPush(const RigidBody& body, Vector3 moved) const;
     void QueueExitsWhere(const std::function<bool(const Pair&)>& match);
     void DeliverPendingExits(const Node* onlyFor);
 

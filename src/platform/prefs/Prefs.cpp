@@ -1,14 +1,21 @@
 #include "platform/prefs/Prefs.h"
 
 #include "platform/files/Files.h"
+#include "platform/files/JsonText.h"
 #include "platform/log/Log.h"
+
+#include <filesystem>
 
 namespace platform {
 
 namespace {
+// A store of a few dozen keys is a few kilobytes.
+constexpr size_t PrefsMaxBytes = size_t{1} << 20;
+
 struct Store {
     std::string path;
     nlohmann::json values = nlohmann::json::object();
+    bool keepFile = false;  // the file could not be read: never written over
 };
 Store& TheStore() {
     static Store store;
@@ -20,14 +27,38 @@ void Prefs::Open(std::string path) {
     Store& store = TheStore();
     store.path = std::move(path);
     store.values = nlohmann::json::object();
-    auto bytes = Files::ReadAll(store.path);
-    if (!bytes) return;
-    auto parsed = nlohmann::json::parse(*bytes, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::Error("Preferences file {} is damaged; starting with empty preferences", store.path);
+    store.keepFile = false;
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(store.path, missing))) return;
+    std::string why;
+    auto bytes = Files::ReadAll(store.path, PrefsMaxBytes, &why);
+    if (!bytes) {
+        // Perhaps only this once (permissions, a busy disk): what it holds is kept,
+        // and this session's preferences live in memory only.
+        Log::Error("Preferences file {} cannot be read ({}); preferences are not kept this session", store.path, why);
+        store.keepFile = true;
         return;
     }
-    store.values = std::move(parsed);
+    nlohmann::json parsed;
+    std::string error;
+    if (!JsonText::Parse(*bytes, parsed, error)) {
+        why = error;
+    } else if (!parsed.is_object()) {
+        why = "not an object of keys";
+    } else {
+        store.values = std::move(parsed);
+        return;
+    }
+    // Set aside before the first change writes the empty store in its place.
+    std::optional<std::string> aside = Files::SetAside(store.path, ".damaged");
+    if (aside) {
+        Log::Error("Preferences file {} is damaged ({}); moved to {}, starting with empty preferences", store.path,
+                   why, *aside);
+    } else {
+        Log::Error("Preferences file {} is damaged ({}) and cannot be moved aside; preferences are not kept this session",
+                   store.path, why);
+        store.keepFile = true;
+    }
 }
 
 const std::string& Prefs::Path() { return TheStore().path; }
@@ -81,7 +112,7 @@ void Prefs::DeleteAll() {
 
 void Prefs::Save() {
     const Store& store = TheStore();
-    if (store.path.empty()) return;  // not opened: values live in memory only
+    if (store.path.empty() || store.keepFile) return;  // values live in memory only
     Files::WriteAtomic(store.path, store.values.dump(2));
 }
 

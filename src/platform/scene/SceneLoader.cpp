@@ -1,6 +1,7 @@
 #include "platform/scene/SceneLoader.h"
 
 #include "platform/files/Files.h"
+#include "platform/files/JsonText.h"
 #include "platform/log/Log.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
@@ -10,6 +11,10 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <iterator>
 
 namespace platform {
@@ -63,6 +68,7 @@ public:
     bool string(string_t& v) override { Value(); return dom.string(v); }
     bool binary(binary_t& v) override { Value(); return dom.binary(v); }
     bool start_object(std::size_t n) override {
+        if (!Deeper()) return false;
         frames.push_back({false, 0, Value(), {}});
         return dom.start_object(n);
     }
@@ -77,6 +83,7 @@ public:
         return dom.end_object();
     }
     bool start_array(std::size_t n) override {
+        if (!Deeper()) return false;
         frames.push_back({true, 0, Value(), {}});
         return dom.start_array(n);
     }
@@ -97,7 +104,8 @@ public:
         std::string what = ex.what();
         // The library's message starts with its own prefix and position; keep the reason.
         if (auto colon = what.rfind(": "); colon != std::string::npos) what = what.substr(colon + 2);
-        error = fmt::format("{}:{}: {}", line, position - lineStart + 1, what);
+        const char* kind = ex.id == 406 ? "number out of range: " : "";
+        error = fmt::format("{}:{}: {}{}", line, position - lineStart + 1, kind, what);
         return false;
     }
 
@@ -110,6 +118,14 @@ private:
         std::string path;
         std::string key;
     };
+
+    // Every value keeps its path for the line table, so a file nested without end
+    // would also grow without end.
+    bool Deeper() {
+        if (frames.size() < JsonText::MaxDepth) return true;
+        error = fmt::format("{}: nested more than {} levels deep", Line(), JsonText::MaxDepth);
+        return false;
+    }
 
     static std::string Join(const std::string& base, const std::string& key) {
         return base.empty() ? key : base + "." + key;
@@ -188,7 +204,12 @@ float SceneSettings::Float(const std::string& key, float fallback) const {
         Error(key, "expected a number, found " + KindName(*v));
         return fallback;
     }
-    return v->get<float>();
+    const double number = v->get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+        Error(key, "number out of range: " + v->dump());
+        return fallback;
+    }
+    return static_cast<float>(number);
 }
 
 int SceneSettings::Int(const std::string& key, int fallback) const {
@@ -196,6 +217,14 @@ int SceneSettings::Int(const std::string& key, int fallback) const {
     if (v == nullptr) return fallback;
     if (!v->is_number_integer()) {
         Error(key, "expected a whole number, found " + KindName(*v));
+        return fallback;
+    }
+    const bool fits = v->is_number_unsigned()
+                          ? v->get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max())
+                          : v->get<long long>() >= std::numeric_limits<int>::min() &&
+                                v->get<long long>() <= std::numeric_limits<int>::max();
+    if (!fits) {
+        Error(key, "number out of range: " + v->dump());
         return fallback;
     }
     return v->get<int>();
@@ -386,9 +415,11 @@ void SceneLoader::Update() {
 
 Node* SceneLoader::LoadNow(const std::string& name, Node* parent, std::string& error) {
     std::string file = (folder.empty() ? std::string() : folder + "/") + name + ".json";
-    auto text = Files::ReadAll(file);
+    std::string why;
+    auto text = Files::ReadAll(file, Files::DefaultMaxBytes, &why);
     if (!text) {
-        error = file + ": scene file not found";
+        error = file + (Files::Exists(file) || why != std::strerror(ENOENT) ? ": cannot be read (" + why + ")"
+                                                                             : ": scene file not found");
         Log::Error("Scene {}: {}", name, error);
         return nullptr;
     }

@@ -104,6 +104,10 @@ TEST(SaveRecordJson, NamesTheFieldAtFault) {
               "gateDatas[0][0].coinCurrent: expected a whole number from -2147483648 to 2147483647, found \"5\"");
     EXPECT_THROW(SaveRecordJson::Parse(R"({"a": 1, "a": 2})"), SaveRecordJson::Error);
     EXPECT_THROW(SaveRecordJson::Parse(R"({"a": )"), SaveRecordJson::Error);
+    EXPECT_THROW(SaveRecordJson::Parse(R"({"myCoin": 1e400})"), SaveRecordJson::Error);
+    // Built without a bound, a document this deep overflows the stack when it is freed.
+    EXPECT_THROW(SaveRecordJson::Parse("{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"),
+                 SaveRecordJson::Error);
     EXPECT_THROW(SaveRecordJson::FromJson<SaveEgg>(SaveRecordJson::Parse(
                      R"({"areaData": null, "hasEgg": true, "canOpen": false, "coolDown": false, "idEgg": 0, "timeClaim": 1e39})")),
                  SaveRecordJson::Error);

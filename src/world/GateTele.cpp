@@ -1,0 +1,54 @@
+#include "world/GateTele.h"
+
+#include "core/GameController.h"
+#include "core/GameManager.h"
+#include "core/Tags.h"
+#include "data/MapData.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Node.h"
+#include "player/PlayerController.h"
+#include "ui/MenuUI.h"
+#include "ui/UIManager.h"
+
+namespace game {
+
+void GateTele::OnTriggerEnter(platform::Node& other) {
+    if (!other.CompareTag(Tags::Player) || !canTele) return;
+    GameController* gc = GameController::ins;
+    PlayerController* hero = gc != nullptr ? gc->player : nullptr;
+    if (hero != nullptr && !hero->BusyTime()) {
+        canTele = false;
+        StartRoutine(IeTele());
+    }
+    // Reaching the gate passes the level, whether or not he can go through now.
+    const int level = GameManager::ins != nullptr ? GameManager::ins->mapChoice : 0;
+    platform::Log::Info("level_passed level {}", level);
+    if (level == 11 && mapNext == 11) platform::Log::Info("level_max level 12");
+}
+
+void GateTele::OnTriggerExit(platform::Node& other) {
+    if (other.CompareTag(Tags::Player)) canTele = true;
+}
+
+platform::Routine GateTele::IeTele() {
+    if (zoneBasic != nullptr) zoneBasic->SetActive(true);
+    GameManager* gm = GameManager::ins;
+    if (gm != nullptr && mapNext >= 0 && static_cast<size_t>(mapNext) < gm->mapData.size()) {
+        MapData& next = gm->mapData[static_cast<size_t>(mapNext)];
+        next.locationCanGo = true;
+        next.Save();
+    } else {
+        platform::Log::Warning("{}: no map {} to unlock", GetNode().Name(), mapNext);
+    }
+    GameController* gc = GameController::ins;
+    PlayerController* hero = gc != nullptr ? gc->player : nullptr;
+    if (hero != nullptr) {
+        hero->TriggerGateTele();
+        co_await platform::Wait(1.0f);
+        co_await platform::WaitFor(hero->Tele());
+    }
+    if (UIManager::ins != nullptr) UIManager::ins->ShowUI(MenuUI::ChoiceMap);
+    if (zoneBasic != nullptr) zoneBasic->SetActive(false);
+}
+
+}  // namespace game
