@@ -20,7 +20,10 @@
 #include "player/HeroBuilder.h"
 #include "player/PlayerController.h"
 #include "tutorial/TutorialController.h"
+#include "activities/CanCauCa.h"
 #include "activities/EggTimer.h"
+#include "activities/FishingGroupUI.h"
+#include "activities/UIFishing.h"
 #include "activities/PopEgg.h"
 #include "activities/PopEggOpen.h"
 #include "activities/PopTreasure.h"
@@ -209,6 +212,18 @@ void Game::BuildGameScene() {
     ui.gamePlay->PlaceEggTimer();
     popups.egg = &PopEgg::Create(scene, &popups.GetNode());
     popups.eggOpen = &PopEggOpen::Create(scene, &popups.GetNode());
+
+    // --- fishing: the rod's stage, the fishing screen, the fished species on the map screen ---
+    CanCauCa::Create(scene);
+    ui.fishing = &UIFishing::Create(scene, canvas);
+    if (UIChoiceMap* choice = ui.choiceMap; choice != nullptr && choice->fishingGroup != nullptr) {
+        FishingGroupUI* fished = &FishingGroupUI::Create(scene, choice->fishingGroup);
+        choice->fishingGroupInit = [fished] { fished->Init(); };
+        choice->fishingGroupUpdateInfo = [fished] { fished->UpdateInfo(); };
+        choice->viewNotFishing = [] {
+            if (CanCauCa::ins != nullptr) CanCauCa::ins->ViewNotFishing();
+        };
+    }
     onPause = [&ui](bool paused) { ui.OnApplicationPause(paused); };
     onQuit = [&ui] { ui.OnApplicationQuit(); };
 }
