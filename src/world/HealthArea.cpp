@@ -1,6 +1,7 @@
 #include "world/HealthArea.h"
 
 #include "battle/PlayerCombat.h"
+#include "core/GameController.h"
 #include "core/Tags.h"
 #include "platform/scene/Node.h"
 
@@ -11,11 +12,15 @@ void HealthArea::OnTriggerEnter(platform::Node& other) {
     auto* combat = other.GetComponentInParent<PlayerCombat>();
     if (combat == nullptr) return;
     combat->OnHealthArea();
-    TriggerPlayer();
+    const bool placed = heroPlaced || (GameController::ins != nullptr && GameController::ins->LoadingMap());
+    heroPlaced = false;
+    if (!placed) TriggerPlayer();
 }
 
 void HealthArea::OnTriggerExit(platform::Node& other) {
     if (!other.CompareTag(Tags::Player)) return;
+    // Put here while already inside, he has no enter to spend it on.
+    heroPlaced = false;
     if (auto* combat = other.GetComponentInParent<PlayerCombat>()) combat->ExitHealthArea();
 }
 

@@ -12,9 +12,16 @@ class HealthArea : public platform::Behaviour {
 public:
     LandControl* landOwen = nullptr;  // the land it stands in
 
+    // The hero was put here (a revival), not walked in: the healing happens, but
+    // he has not reached the point. The same while a map is loading, when he
+    // stands wherever the map comes up around him.
+    void HeroPlaced() { heroPlaced = true; }
     virtual void TriggerPlayer() {}
     void OnTriggerEnter(platform::Node& other) override;
     void OnTriggerExit(platform::Node& other) override;
+
+private:
+    bool heroPlaced = false;
 };
 
 }  // namespace game
