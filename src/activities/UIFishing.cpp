@@ -144,8 +144,8 @@ LandControl* UIFishing::LandFishing() const {
     return landFishing;
 }
 
-float UIFishing::BarValue() const { return barFishing->Value(); }
-bool UIFishing::TapHintShown() const { return tap->ActiveSelf(); }
+float UIFishing::BarValue() const { return barFishing != nullptr ? barFishing->Value() : 0.0f; }
+bool UIFishing::TapHintShown() const { return tap != nullptr && tap->ActiveSelf(); }
 
 void UIFishing::ActiveShow(bool value) {
     const bool wasShowing = Showing();
@@ -165,7 +165,7 @@ void UIFishing::ActiveShow(bool value) {
 }
 
 void UIFishing::ResetAfterInterstitial() {
-    if (!Showing()) return;
+    if (!Showing() || barFishing == nullptr) return;
     if (AudioManager::instance != nullptr) {
         AudioManager::instance->PlayBackGround(NameSound::ocean);
         oceanPlaying = true;
@@ -205,6 +205,7 @@ platform::Routine UIFishing::IeThrow() {
 }
 
 void UIFishing::Update(float dt) {
+    if (barFishing == nullptr) return;  // a screen without its widgets (built bare) has no bar
     if (!finish && barFishing->Value() > 0.0f) barFishing->SetValue(barFishing->Value() - dt);
     if (canTap && barFishing->Value() <= 0.0f) {
         canTap = false;
@@ -213,7 +214,7 @@ void UIFishing::Update(float dt) {
 }
 
 void UIFishing::TapToFishing() {
-    if (!canTap) return;
+    if (!canTap || barFishing == nullptr) return;
     PlaySound(NameSound::WOOSHFAST);
     barFishing->SetValue(barFishing->Value() + TapGain);
     if (tap->ActiveSelf()) tap->SetActive(false);
