@@ -1,13 +1,17 @@
 #include "world/HealthArea.h"
 
 #include "battle/PlayerCombat.h"
+#include "core/GameController.h"
 #include "core/Tags.h"
+#include "platform/log/Log.h"
+#include "player/PlayerController.h"
 #include "platform/scene/Node.h"
 
 namespace game {
 
 void HealthArea::OnTriggerEnter(platform::Node& other) {
     if (!other.CompareTag(Tags::Player)) return;
+    playerInside = true;
     auto* combat = other.GetComponentInParent<PlayerCombat>();
     if (combat == nullptr) return;
     combat->OnHealthArea();
@@ -16,7 +20,15 @@ void HealthArea::OnTriggerEnter(platform::Node& other) {
 
 void HealthArea::OnTriggerExit(platform::Node& other) {
     if (!other.CompareTag(Tags::Player)) return;
+    playerInside = false;
     if (auto* combat = other.GetComponentInParent<PlayerCombat>()) combat->ExitHealthArea();
+}
+
+void HealthArea::HealHere() {
+    GameController* gc = GameController::ins;
+    if (!playerInside || gc == nullptr || gc->player == nullptr || gc->player->playerCombat == nullptr) return;
+    gc->player->playerCombat->OnHealthArea();
+    TriggerPlayer();
 }
 
 }  // namespace game

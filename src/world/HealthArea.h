@@ -12,7 +12,16 @@ class HealthArea : public platform::Behaviour {
 public:
     LandControl* landOwen = nullptr;  // the land it stands in
 
+private:
+    bool playerInside = false;
+
+public:
+
     virtual void TriggerPlayer() {}
+    // Heals the squad as walking in does, for a hero who was already standing here
+    // when his squad came (the start of a run).
+    void HealHere();
+    bool PlayerInside() const { return playerInside; }
     void OnTriggerEnter(platform::Node& other) override;
     void OnTriggerExit(platform::Node& other) override;
 };
