@@ -219,6 +219,9 @@ void Game::BuildGameScene() {
     scene.CreateNode("FirebaseManager", managers)->AddComponent<FirebaseManager>().ReadSettings(gm.config.Section("remoteConfig"));
     scene.CreateNode("AdjustManager", managers)->AddComponent<AdjustManager>().ReadSettings(gm.config.Section("attribution"));
     gm.showAppOpen = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowAppOpen(); };
+    if (auto* setting = scene.FindObjectOfType<Setting>(true)) {
+        setting->showPrivacyPolicy = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowPrivacyPolicy(); };
+    }
     // --- eggs: the HUD's egg slot and the two egg popups ---
     // The slot stands on a screen canvas of its own until the HUD's layout comes.
     platform::Node* eggCanvas = scene.CreateNode("EggSlot", playScreen);

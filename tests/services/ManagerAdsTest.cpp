@@ -157,12 +157,18 @@ TEST_F(ManagerAdsTest, ThePrivacyPageOpensOnlyWithAnAddress) {
     StartWith(AdPolicy::None);
     platform::LogCapture log;
     Ads().ShowPrivacyPolicy();
-    EXPECT_EQ(log.Count(platform::LogLevel::Info, "Open URL: https://"), 1) << "the address of content/game.json";
+    EXPECT_EQ(log.Count(platform::LogLevel::Info, "Open URL: https://tamerlands.example/privacy"), 1)
+        << "the address of content/game.json";
+    // The settings panel's button is the way a player gets there.
+    ASSERT_EQ(platform::ui::PressWidget(game->GetScene(), "BtnSetting"), platform::ui::PressResult::Pressed);
+    Seconds(0.4f);
+    ASSERT_EQ(platform::ui::PressWidget(game->GetScene(), "BtnPrivacy"), platform::ui::PressResult::Pressed);
+    EXPECT_EQ(log.Count(platform::LogLevel::Info, "Open URL"), 2);
     for (const char* blank : {"", "  \t"}) {
         Ads().privacyPolicyUrl = blank;
         Ads().ShowPrivacyPolicy();
     }
-    EXPECT_EQ(log.Count(platform::LogLevel::Info, "Open URL"), 1);
+    EXPECT_EQ(log.Count(platform::LogLevel::Info, "Open URL"), 2);
 }
 
 }  // namespace
