@@ -1,6 +1,7 @@
 // tamerlands-headless: the whole game without a window or sound device, at a fixed
 // 1/60 s step, for tests, benchmarks, soak runs and driving the game from a script.
 #include "GameCommandLine.h"
+#include "autoplay/AutoPlayer.h"
 #include "battle/MonsterControl.h"
 #include "battle/PlayerCombat.h"
 #include "core/GameController.h"
@@ -15,6 +16,7 @@
 #include "platform/services/AdPolicy.h"
 #include "platform/ui/WidgetPress.h"
 #include "player/PlayerController.h"
+#include "ui/UIManager.h"
 #include "world/LandControl.h"
 #include "world/MapController.h"
 
@@ -37,7 +39,9 @@ constexpr const char* Usage =
     "  --content-dir D    designer data folder (default: the built-in content)\n"
     "  --seed N           random seed (default 1)\n"
     "  --dev              a development run: test tools on the settings panel\n"
-    "                     until the script has run, plus half a second)\n"
+    "  --frames N         frames of 1/60 s to run (default 600; with a script:\n"
+    "                     until the script has run, plus half a second; with\n"
+    "                     --autoplay: until the bot stops, at most 24 game hours)\n"
     "  --walk X,Z[:S]     hold the joystick at X,Z (each -1..1; +Z is up the screen)\n"
     "                     for S seconds (default 1); repeat for a sequence\n"
     "  --script FILE      steps, one a line: \"walk X Z SECONDS\", \"wait SECONDS\",\n"
@@ -45,10 +49,19 @@ constexpr const char* Usage =
     "                     on show named NAME, or a path such as GamePlay/BtnInventory);\n"
     "                     # starts a comment. A press that finds nothing to tap ends\n"
     "                     the run with exit code 1.\n"
-    "                     The steps start once the hero first stands on the map.\n"
+    "                     The steps start once the loading screen has handed over\n"
+    "                     and the hero stands on the map.\n"
     "  --ads POLICY       what every ad does: \"reward\" (plays to its end and\n"
     "                     rewards), \"none\" (never available) or \"close-early\"\n"
     "                     (closed before its end, no reward); default none\n"
+    "  --autoplay         the bot plays: it reads the screen's state and acts only\n"
+    "                     through the joystick and presses of widgets by name\n"
+    "  --until GOAL       the bot's goal: map:N, lands:all or minutes:M; it stops\n"
+    "                     there with exit code 0\n"
+    "  --stuck-minutes M  no new coins, experience, lands or species for M game\n"
+    "                     minutes ends the run with exit code 3 (default 10)\n"
+    "  --timeline FILE    the bot writes its milestones and a sample a minute\n"
+    "                     there, as JSON lines\n"
     "  --report FILE|-    on exit, write a JSON summary (map, hero, game state, pets,\n"
     "                     open lands, coins) to FILE, or to standard output for -\n"
     "  --verbose          log information lines too\n"
@@ -139,8 +152,11 @@ public:
     // Before each frame: sets the joystick axes for it.
     void Before(game::Game& game, float step) {
         auto* gc = game::GameController::ins;
+        // The loading screen covers the first seconds; nothing can be tapped or
+        // walked until it has handed over to the play screen.
+        bool loading = game::UIManager::ins != nullptr && game::UIManager::ins->LoadingShown();
         bool heroFree = gc != nullptr && gc->player != nullptr && gc->mapController != nullptr && !gc->LoadingMap() &&
-                        !gc->player->BusyTime();
+                        !gc->player->BusyTime() && !loading;
         game.GetInput().SetAxes({});
         if (!started) {
             if (!heroFree) return;
@@ -261,6 +277,8 @@ int main(int argc, char** argv) {
     bool verbose = false;
     std::optional<std::string> reportPath;
     std::vector<Step> steps;
+    bool autoplayOn = false;
+    autoplay::AutoplayOptions autoplayOptions;
 
     app::CommandLine line("tamerlands-headless", argc, argv, app::CommandLine::Dashed::Value);
     while (line.Next()) {
@@ -293,6 +311,24 @@ int main(int argc, char** argv) {
             auto policy = v ? platform::services::ParseAdPolicy(*v) : std::nullopt;
             if (!policy) return line.Fail("--ads needs reward, none or close-early");
             options.adPolicy = *policy;
+        } else if (arg == "--autoplay") {
+            autoplayOn = true;
+        } else if (arg == "--until") {
+            auto v = line.Value();
+            auto parsed = v ? autoplay::AutoplayOptions::ParseUntil(*v, autoplayOptions) : std::nullopt;
+            if (!parsed) return line.Fail("--until needs map:N, lands:all or minutes:M (N, M whole numbers from 1)");
+            autoplayOptions = *parsed;
+        } else if (arg == "--stuck-minutes") {
+            auto v = line.Value();
+            auto n = v ? app::ParseNumber<float>(*v) : std::nullopt;
+            if (!n || !std::isfinite(*n) || *n <= 0.0f || *n > 24 * 60) {
+                return line.Fail("--stuck-minutes needs a number of minutes above 0, at most a day");
+            }
+            autoplayOptions.stuckMinutes = *n;
+        } else if (arg == "--timeline") {
+            auto v = line.Value();
+            if (!v || v->empty()) return line.Fail("--timeline needs a file");
+            autoplayOptions.timelinePath = std::string(*v);
         } else if (arg == "--report") {
             auto v = line.Value();
             if (!v || v->empty()) return line.Fail("--report needs a file, or - for standard output");
@@ -300,6 +336,12 @@ int main(int argc, char** argv) {
         } else {
             return line.Fail("unknown option '" + std::string(arg) + "'");
         }
+    }
+
+    if (autoplayOn && !steps.empty()) return line.Fail("--autoplay plays by itself: drop --walk and --script");
+    if (!autoplayOn && (autoplayOptions.until != autoplay::AutoplayOptions::Until::Forever ||
+                        !autoplayOptions.timelinePath.empty())) {
+        return line.Fail("--until and --timeline go with --autoplay");
     }
 
     platform::Log::SetMinimumLevel(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning);
@@ -317,9 +359,19 @@ int main(int argc, char** argv) {
     constexpr long SettleFrames = 30;
     constexpr long ScriptCapFrames = 60L * 60 * 60;
     ScriptPlayer script(std::move(steps));
+    std::optional<autoplay::AutoPlayer> bot;
+    if (autoplayOn) bot.emplace(*game, autoplayOptions);
+    constexpr long AutoplayCapFrames = 60L * 60 * 60 * 24;
     long frame = 0;
     long settle = SettleFrames;
     while (true) {
+        if (bot) {
+            if (bot->Done() || frame >= (framesGiven ? frames : AutoplayCapFrames)) break;
+            bot->Before(Step);
+            game->Frame(Step);
+            ++frame;
+            continue;
+        }
         if (framesGiven || script.Empty()) {
             if (frame >= frames) break;
         } else if (frame >= ScriptCapFrames || (script.Done() && settle-- <= 0)) {
@@ -339,6 +391,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tamerlands-headless: cannot write the report to %s\n", reportPath->c_str());
             return 1;
         }
+    }
+
+    if (bot) {
+        std::fprintf(bot->ExitCode() == 0 ? stdout : stderr, "tamerlands-headless: autoplay %s\n",
+                     bot->Done() ? bot->Outcome().c_str() : "ran out of frames before its goal");
+        if (bot->ExitCode() != 0) return bot->ExitCode();
+        if (!bot->Done() && autoplayOptions.until != autoplay::AutoplayOptions::Until::Forever) return 3;
     }
 
     if (!script.Failure().empty()) {

@@ -1,31 +1,63 @@
-// The cost of one headless frame of the running world: Map1 loaded, the hero
-// walking a circle on the first land with his pet following, and the cost of
-// loading a map scene (build, set-up and navigation mesh).
+// The cost of one headless frame of the running world, with the heap allocations
+// each frame makes beside its time: Map1 loaded and the hero walking a circle on
+// the first land with his pet following; a battle held steady (nobody deals
+// damage that kills) with a chosen number of crowd agents, beside a bare
+// DetourCrowd update of the same agents on the same mesh; and the cost of loading
+// a map scene (build, set-up and navigation mesh).
+#include "AllocCounter.h"
+
+#include "battle/BattleArea.h"
+#include "battle/MonsterControl.h"
+#include "battle/PlayerCombat.h"
 #include "core/GameController.h"
 #include "game/Game.h"
+#include "platform/nav/NavWorld.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/SceneLoader.h"
 #include "player/PlayerController.h"
+#include "world/LandControl.h"
+#include "world/MapController.h"
 
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 
 namespace {
 
+namespace fs = std::filesystem;
+constexpr float Step = 1.0f / 60.0f;
+
 std::string DataDir(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(dir);
+    auto dir = fs::temp_directory_path() / name;
+    fs::remove_all(dir);
     return dir.string();
 }
 
-void StartedGame(game::Game& g) {
-    for (int i = 0; i < 600 && (game::GameController::ins->mapController == nullptr ||
-                                game::GameController::ins->player->BusyTime());
-         ++i) {
-        g.Frame(1.0f / 60.0f);
-    }
+bool HeroFree() {
+    auto* gc = game::GameController::ins;
+    return gc != nullptr && gc->mapController != nullptr && !gc->LoadingMap() && !gc->player->BusyTime();
 }
+
+void StartedGame(game::Game& g) {
+    for (int i = 0; i < 600 && !HeroFree(); ++i) g.Frame(Step);
+}
+
+// Allocations per iteration, reported beside the time.
+struct AllocationsPerIteration {
+    benchmark::State& state;
+    std::uint64_t before = alloccount::Now();
+    ~AllocationsPerIteration() {
+        state.counters["allocs_per_frame"] = benchmark::Counter(
+            static_cast<double>(alloccount::Now() - before), benchmark::Counter::kAvgIterations);
+    }
+};
 
 void BM_WorldFrame(benchmark::State& state) {
     game::GameOptions options;
@@ -33,13 +65,164 @@ void BM_WorldFrame(benchmark::State& state) {
     game::Game g(options);
     StartedGame(g);
     float angle = 0.0f;
+    // A lap first, so every lazily grown buffer has reached its size.
+    for (int i = 0; i < 400; ++i) {
+        angle += 0.02f;
+        g.GetInput().SetAxes({std::cos(angle), std::sin(angle)});
+        g.Frame(Step);
+    }
+    AllocationsPerIteration count{state};
     for (auto _ : state) {
         angle += 0.02f;
         g.GetInput().SetAxes({std::cos(angle), std::sin(angle)});
-        g.Frame(1.0f / 60.0f);
+        g.Frame(Step);
     }
 }
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);
+
+// A copy of the shipped content whose second battle area of the first land
+// holds `monsters` wild monsters, with the tutorial skipped.
+std::string BattleContent(int monsters) {
+    const fs::path source = TAMERLANDS_CONTENT_DIR;
+    const fs::path dir = fs::temp_directory_path() / ("tamerlands-bench-content-" + std::to_string(monsters));
+    fs::remove_all(dir);
+    fs::copy(source, dir, fs::copy_options::recursive);
+
+    nlohmann::json settings;
+    std::ifstream(dir / "game.json") >> settings;
+    settings["settings"]["tutorial"]["skipTutorial"] = true;
+    std::ofstream(dir / "game.json") << settings.dump(2);
+
+    std::ifstream in(dir / "maps" / "World1.csv");
+    std::stringstream out;
+    std::string line;
+    int row = 0;
+    while (std::getline(in, line)) {
+        if (row++ == 2) {  // the first land: header, description, then its row
+            std::vector<std::string> cells;
+            std::stringstream cellStream(line);
+            std::string cell;
+            while (std::getline(cellStream, cell, ',')) cells.push_back(cell);
+            if (line.back() == ',') cells.emplace_back();
+            cells[5] = std::to_string(monsters);  // "Area 2 counts"
+            line.clear();
+            for (size_t i = 0; i < cells.size(); ++i) line += (i ? "," : "") + cells[i];
+        }
+        out << line << '\n';
+    }
+    in.close();
+    std::ofstream(dir / "maps" / "World1.csv") << out.str();
+    return dir.string();
+}
+
+// The whole game in a fight at the second area of the first land with `agents`
+// crowd agents (the pet and the wild monsters). Blows land but do no harm, so the
+// fight goes on for as long as the benchmark runs.
+class SteadyBattle {
+public:
+    explicit SteadyBattle(int agents) {
+        game::GameOptions options;
+        options.dataDir = DataDir("tamerlands-bench-battle");
+        options.contentDir = BattleContent(agents - 1);
+        options.seed = 3;
+        game = std::make_unique<game::Game>(options);
+        StartedGame(*game);
+        auto* gc = game::GameController::ins;
+        area = gc->mapController->allLandInMap.at(0)->allBattleAreas.at(1);
+        // Walk in.
+        for (int i = 0; i < 900 && !area->isFight; ++i) {
+            platform::Vector3 d = area->GetNode().Position() - gc->player->main->Position();
+            d.y = 0;
+            d = d.Normalized();
+            game->GetInput().SetAxes({d.x, d.z});
+            Harmless();
+            game->Frame(Step);
+        }
+        game->GetInput().SetAxes({});
+        // Long enough for every pool and kept buffer to reach its size.
+        for (int i = 0; i < 600; ++i) Frame();
+    }
+
+    void Frame() {
+        Harmless();
+        game->Frame(Step);
+    }
+
+    bool Fighting() const { return area->isFight; }
+    int Agents() const { return game->GetNav().AgentCount(); }
+    platform::NavWorld& Nav() { return game->GetNav(); }
+
+private:
+    void Harmless() {
+        for (game::MonsterControl* m : area->monsterInArea) m->atk = 0.0f;
+        for (game::MonsterControl* m : game::GameController::ins->player->playerCombat->petInSquad) m->atk = 0.0f;
+    }
+
+    std::unique_ptr<game::Game> game;
+    game::BattleArea* area = nullptr;
+};
+
+void BM_BattleFrame(benchmark::State& state) {
+    SteadyBattle battle(static_cast<int>(state.range(0)));
+    if (!battle.Fighting()) {
+        state.SkipWithError("the hero never got into the fight");
+        return;
+    }
+    AllocationsPerIteration count{state};
+    for (auto _ : state) battle.Frame();
+    state.counters["agents"] = battle.Agents();
+}
+
+// The same agents, on the same mesh, in a crowd of their own: their places,
+// parameters and targets copied from the game's crowd in the middle of the fight,
+// targets refreshed every frame as the game's steering does.
+void BM_BareCrowd(benchmark::State& state) {
+    SteadyBattle battle(static_cast<int>(state.range(0)));
+    dtCrowd* source = battle.Nav().DetourCrowd();
+    const dtNavMesh* mesh = battle.Nav().DetourMesh();
+    if (source == nullptr || mesh == nullptr) {
+        state.SkipWithError("no crowd");
+        return;
+    }
+    dtCrowd* crowd = dtAllocCrowd();
+    crowd->init(source->getAgentCount(), 1.0f, const_cast<dtNavMesh*>(mesh));
+    for (int i = 0; i < DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS; ++i) {
+        if (const dtObstacleAvoidanceParams* p = source->getObstacleAvoidanceParams(i)) {
+            crowd->setObstacleAvoidanceParams(i, p);
+        }
+    }
+    struct Target {
+        int index;
+        dtPolyRef ref;
+        float pos[3];
+    };
+    std::vector<Target> targets;
+    for (int i = 0; i < source->getAgentCount(); ++i) {
+        const dtCrowdAgent* a = source->getAgent(i);
+        if (!a->active) continue;
+        const int index = crowd->addAgent(a->npos, &a->params);
+        if (index < 0) continue;
+        if (a->targetState == DT_CROWDAGENT_TARGET_VALID || a->targetState == DT_CROWDAGENT_TARGET_REQUESTING) {
+            Target t{index, a->targetRef, {a->targetPos[0], a->targetPos[1], a->targetPos[2]}};
+            targets.push_back(t);
+        }
+    }
+    for (int i = 0; i < 10; ++i) crowd->update(Step, nullptr);
+    AllocationsPerIteration count{state};
+    for (auto _ : state) {
+        for (const Target& t : targets) {
+            const dtCrowdAgent* a = crowd->getAgent(t.index);
+            // Chasing a moving opponent: the game asks again whenever the target moved.
+            if (a->targetState == DT_CROWDAGENT_TARGET_VALID) crowd->requestMoveTarget(t.index, t.ref, t.pos);
+        }
+        crowd->update(Step, nullptr);
+    }
+    state.counters["agents"] = crowd->getAgentCount();
+    dtFreeCrowd(crowd);
+}
+
+BENCHMARK(BM_BattleFrame)->Arg(4)->Arg(27)->Arg(56)->Arg(121)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareCrowd)->Arg(4)->Arg(27)->Arg(56)->Arg(121)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadMapScene(benchmark::State& state) {
     game::GameOptions options;

@@ -30,6 +30,8 @@ public:
 
     const std::string& GetName(bool evolve) const { return Info(evolve).nameMonster; }
     const platform::ModelParts& GetLook(bool evolve) const { return Info(evolve).look; }
+    // Icons are the model drawn small, so the icon of a form is its look.
+    const platform::ModelParts& GetIconMonster(bool evolve) const { return GetLook(evolve); }
     platform::Vector3 GetPos3DView(bool evolve) const { return Info(evolve).pos3DView; }
     bool DoubleAttack(bool evolve) const { return Info(evolve).doubleAttack; }
     game::RangeAttack RangeAttack(bool evolve) const { return Info(evolve).rangeAttack; }

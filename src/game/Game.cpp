@@ -24,6 +24,7 @@
 #include "activities/PopEgg.h"
 #include "activities/PopEggOpen.h"
 #include "activities/PopTreasure.h"
+#include "platform/ui/ScreenTransition.h"
 #include "ui/BoxUIInfoPet.h"
 #include "ui/UIChoiceMap.h"
 #include "ui/PopTame.h"
@@ -34,6 +35,7 @@
 #include "ui/UIInventory.h"
 #include "ui/PopEvolve.h"
 #include "ui/UILoadScene.h"
+#include "ui/UILoading.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRevive.h"
@@ -93,21 +95,21 @@ void Game::BuildGameScene() {
     fishingFollow.offset = {0.0f, 4.5f, -6.0f};
     camFishing->SetActive(false);
 
+    // --- the screen framework: play screen, loading screen, map fade, wipes ---
+    // The game opens on the loading screen; the play screen waits for its hand-over.
     platform::Node* canvas = scene.CreateNode("Canvas");
     auto& ui = canvas->AddComponent<UIManager>();
-    platform::Node* playScreen = scene.CreateNode("GamePlay", canvas);
-    ui.gamePlay = &playScreen->AddComponent<UIGamePlay>();
-    for (size_t i = 0; i < gm.squadPetUse.size(); ++i) {
-        auto& box = scene.CreateNode("BoxUIInfoPet " + std::to_string(i), playScreen)->AddComponent<BoxUIInfoPet>();
-        box.indexSquad = static_cast<int>(i);
-        ui.gamePlay->infoPets.push_back(&box);
-    }
+    ui.gamePlay = &UIGamePlay::Create(scene, canvas, static_cast<int>(gm.squadPetUse.size()));
+    ui.coinValue = &UIGamePlay::CreateCoinCounter(scene, canvas);
+    ui.loading = &UILoading::Create(scene, canvas);
+    ui.loadScene = &UILoadScene::Create(scene, canvas);
+    platform::Node* wipe = scene.CreateNode("Transition", canvas);
+    wipe->AddComponent<platform::ui::Canvas>().sortOrder = 100;
+    ui.transition = &wipe->AddComponent<platform::ui::ScreenTransition>();
+    wipe->SetActive(false);
+    ui.current = MenuUI::Loading;
     // --- settings: the panel on the play screen, with the test tools in a development run ---
-    Setting::Create(scene, playScreen, options.dev);
-    platform::Node* fade = scene.CreateNode("LoadScene", canvas);
-    ui.loadScene = &fade->AddComponent<UILoadScene>();
-    ui.loadScene->imgDark = scene.CreateNode("imgDark", fade);
-    ui.loadScene->imgDark->SetActive(false);
+    ui.gamePlay->setting = &Setting::Create(scene, &ui.gamePlay->GetNode(), options.dev);
     // A lost battle ends here; hidden until the defeat shows it.
     ui.revive = &UIRevive::Create(scene, canvas);
     // --- map choice: the screen a teleport gate opens, one panel per world map ---
@@ -162,21 +164,6 @@ void Game::BuildGameScene() {
     };
 
     // --- battle: coins, taming, the tutorial's first battle ---
-    // The coin counter stands on a screen canvas of its own until the HUD's layout comes.
-    platform::Node* counterCanvas = scene.CreateNode("CoinCounter", canvas);
-    counterCanvas->AddComponent<platform::ui::Canvas>().sortOrder = 1;
-    platform::Node* coins = scene.CreateNode("coinValue", counterCanvas);
-    auto& coinRect = coins->AddComponent<platform::ui::RectTransform>();
-    coinRect.SetAnchors({1, 1}, {1, 1});
-    coinRect.pivot = {1, 1};
-    coinRect.sizeDelta = {260, 80};
-    coinRect.SetAnchoredPosition({-30, -40});
-    auto& coinText = coins->AddComponent<platform::ui::Text>("0");
-    coinText.fontSize = 48;
-    coinText.bold = true;
-    coinText.outlineWidth = 3;
-    ui.coinValue = &coins->AddComponent<CoinValue>();
-    ui.coinValue->txtValueCoin = &coinText;
     CoinValue* counter = ui.coinValue;
     gm.onCoinChanged = [counter](int balance) { counter->UpdateValue(balance); };
     gm.onPetCanEvolve = [](MySquad& slot) {
@@ -223,10 +210,8 @@ void Game::BuildGameScene() {
         setting->showPrivacyPolicy = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowPrivacyPolicy(); };
     }
     // --- eggs: the HUD's egg slot and the two egg popups ---
-    // The slot stands on a screen canvas of its own until the HUD's layout comes.
-    platform::Node* eggCanvas = scene.CreateNode("EggSlot", playScreen);
-    eggCanvas->AddComponent<platform::ui::Canvas>().sortOrder = 1;
-    ui.gamePlay->eggTimer = &EggTimer::Create(scene, eggCanvas);
+    ui.gamePlay->eggTimer = &EggTimer::Create(scene, &ui.gamePlay->GetNode());
+    ui.gamePlay->PlaceEggTimer();
     popups.egg = &PopEgg::Create(scene, &popups.GetNode());
     popups.eggOpen = &PopEggOpen::Create(scene, &popups.GetNode());
     onPause = [&ui](bool paused) { ui.OnApplicationPause(paused); };

@@ -159,9 +159,10 @@ Setting& Setting::Create(platform::Scene& scene, Node* parent, bool dev) {
 
     auto& button = PanelButton(scene, root, "BtnSetting", "\u2699", Color::Rgb(0x2b3245, 0.9f), {130, 130}, {0, 40});
     auto* buttonRect = button.GetNode().GetComponent<ui::RectTransform>();
-    buttonRect->SetAnchors({0, 1}, {0, 1});
-    buttonRect->pivot = {0, 1};
-    buttonRect->SetAnchoredPosition({40, -40});
+    // At the top right under the coin counter: the squad boxes take the top left.
+    buttonRect->SetAnchors({1, 1}, {1, 1});
+    buttonRect->pivot = {1, 1};
+    buttonRect->SetAnchoredPosition({-24, -124});
     FirstChild(button.GetNode())->GetComponent<ui::Text>()->fontSize = 84;
     button.onClick = [self] { self->ClickSetting(); };
     setting.btnSetting = &button;

@@ -2,33 +2,58 @@
 
 #include "activities/Egg.h"
 #include "activities/EggTimer.h"
-#include "ui/ButtonGamePlay.h"
 #include "platform/render/Color.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/scene/Scene.h"
+#include "ui/ButtonGamePlay.h"
 #include "ui/ControlUI.h"
+#include "ui/ScreenAds.h"
 
+#include <string>
 #include <vector>
+
+namespace platform {
+class Node;
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+}  // namespace platform
 
 namespace game {
 
 class BattleArea;
 class BicycleTrigger;
 class BoxUIInfoPet;
+class CoinValue;
+class Egg;
+class EggTimer;
+class LandControl;
+class PointFishing;
+class Setting;
 
-// The play screen over the world. So far it holds the squad boxes, the context
-// button choice, the bicycle the hero stands at, the busy/free switch and the
-// bonus countdown values the game sends; its widgets come with the HUD.
+// The play screen over the world: the squad boxes along the top, the coin counter
+// and the bonus countdowns at the top right, the inventory and healing buttons in
+// the bottom corners and, between them, the one context button for what the hero
+// stands at. The middle stays clear for the hero and his battles, and a strip at
+// the very bottom is left for a banner. Every widget may be unset (a HUD built
+// without its tree in a test).
 class UIGamePlay : public ControlUI {
 public:
+    // Layout, in canvas units of the 1080 × 1920 reference screen.
+    static constexpr float Margin = 24.0f;
+    static constexpr float BoxWidth = 132.0f;
+    static constexpr float BoxHeight = 178.0f;
+    static constexpr float BoxGap = 10.0f;
+    static constexpr float BannerStrip = 170.0f;  // kept free at the bottom for a banner
+
     UIGamePlay() { menuUI = MenuUI::GamePlay; }
 
     std::vector<BoxUIInfoPet*> infoPets;  // element i shows squad slot i
-    BicycleTrigger* bicycleTrigger = nullptr;
-    ButtonGamePlay shownButton = ButtonGamePlay::None;
-    bool busy = false;          // the busy state of the HUD's buttons
-    float timeCoin = 0.0f;      // last countdown values sent, seconds
-    float timeSpeed = 0.0f;
-    float timeDmg = 0.0f;
+    EggTimer* eggTimer = nullptr;
+    Setting* setting = nullptr;  // the settings panel and its button
+    // Frames of the squad boxes: 0 normal, 1 rare, 2 evolved and rare, 3 evolved.
+    std::vector<platform::Color> borderBoxPet{platform::Color::Rgb(0xd9dee8), platform::Color::Rgb(0x3d8bff),
+                                              platform::Color::Rgb(0xff7a1a), platform::Color::Rgb(0xffc400)};
     // Frames of the overhead displays, entry 0 normal, 1 rare, 2 evolved: health
     // bars, pet level badges and wild monster level badges.
     std::vector<platform::Color> borderHealth{platform::Color::Rgb(0x2b2b33), platform::Color::Rgb(0x3d8bff),
@@ -37,64 +62,77 @@ public:
                                              platform::Color::Rgb(0xffb300)};
     std::vector<platform::Color> borderLevelEnemy{platform::Color::Rgb(0xe53935), platform::Color::Rgb(0x8e24aa),
                                                   platform::Color::Rgb(0xffb300)};
-    BattleArea* _battleAreaRare = nullptr;  // the rare area the hero stands in
-    bool healingShown = false;              // the healing button group is up
-
-    void ShowButton(ButtonGamePlay gp) { shownButton = gp; }
-    void SetBycycle(BicycleTrigger* bicycle) {
-        bicycleTrigger = bicycle;
-        ShowButton(bicycle != nullptr ? ButtonGamePlay::Drive : ButtonGamePlay::None);
-    }
-    // The hero entered (true) or left (false) an area holding a rare monster.
-    void SetFightRare(bool onBattle, BattleArea* battleArea) {
-        _battleAreaRare = onBattle ? battleArea : nullptr;
-        ShowButton(onBattle ? ButtonGamePlay::FightRare : ButtonGamePlay::None);
-    }
-    void BtnHeallingShow(bool value) { healingShown = value; }
-    void TimeCoin(float t) { timeCoin = t; }
-    void TimeSpeed(float t) { timeSpeed = t; }
-    void TimeDmg(float t) { timeDmg = t; }
-    void ButtonOnPlayerBusy() {
-        busy = true;
-        SetEggTimerBusy(true);
-    }
-    void ButtonOnPlayerFreeTime() {
-        busy = false;
-        SetEggTimerBusy(false);
-    }
-
-    // --- the egg slot and the egg the hero stands at ---
-    EggTimer* eggTimer = nullptr;
+    platform::ui::Button* btnFightRare = nullptr;
+    platform::ui::Button* btnFishing = nullptr;
+    platform::ui::Button* btnClaimEgg = nullptr;
+    platform::ui::Button* btnBicycle = nullptr;
+    platform::ui::Button* btnInventory = nullptr;
+    platform::ui::Button* btnHealling = nullptr;
+    platform::Node* gHealling = nullptr;     // holds the healing button; shown and hidden whole
+    platform::Node* btnUnlockLand = nullptr;
+    // What the hero stands at. They live in the map scene: each is checked on use
+    // and forgotten once its node is gone.
+    BattleArea* _battleAreaRare = nullptr;
     Egg* eggTrigger = nullptr;
+    PointFishing* pointFishing = nullptr;
+    BicycleTrigger* bicycleTrigger = nullptr;
+    platform::ui::Text* txtTimeSpeed = nullptr;
+    platform::ui::Text* txtTimeDmg = nullptr;
+    platform::ui::Text* txtTimeCoin = nullptr;
 
-    // The hero reached (an egg) or left (null) an egg spot. While an egg is carried
-    // the spot shows its own notice instead of the claim button.
-    void SetEgg(Egg* egg) {
-        if (egg == nullptr) {
-            ShowButton(ButtonGamePlay::None);
-        } else if (eggTimer != nullptr && eggTimer->hasEgg) {
-            egg->ShowPopCanvas();
-        } else {
-            eggTrigger = egg;
-            ShowButton(ButtonGamePlay::Egg);
-        }
-    }
-    // The claim button.
-    void ClaimEgg() {
-        if (eggTrigger == nullptr || eggTimer == nullptr) return;
-        eggTimer->SetDataEgg(*eggTrigger);
-        eggTrigger->Claim();
-        eggTrigger = nullptr;
-        ShowButton(ButtonGamePlay::None);
-    }
-    // A busy hero cannot open his egg: the slot is dimmed and takes no taps.
-    void SetEggTimerBusy(bool value) {
-        if (eggTimer == nullptr || eggTimer->canvasGroup == nullptr) return;
-        eggTimer->canvasGroup->alpha = value ? 0.5f : 1.0f;
-        eggTimer->canvasGroup->interactable = !value;
-        eggTimer->canvasGroup->blocksRaycasts = !value;
-    }
+    ButtonGamePlay shownButton = ButtonGamePlay::None;
+    bool busy = false;          // the busy state of the HUD's buttons
+    bool healingShown = false;  // the healing button group is up
+    float timeCoin = 0.0f;      // last countdown values sent, seconds
+    float timeSpeed = 0.0f;
+    float timeDmg = 0.0f;
+    ScreenAds ads;  // the videos of the healing, rare-fight and bicycle buttons
 
+    // Builds the screen with one box per squad slot under `parent` (a screen
+    // canvas of its own), hidden until shown.
+    static UIGamePlay& Create(platform::Scene& scene, platform::Node* parent, int squadSlots);
+    // The coin counter with its coin, on a canvas of its own over the screens.
+    static CoinValue& CreateCoinCounter(platform::Scene& scene, platform::Node* parent);
+    // Puts the egg slot (built by the eggs) in its place under the squad boxes.
+    void PlaceEggTimer();
+
+    void Start() override;
+    void ActiveShow(bool value) override;
+
+    // --- told by the world ---
+    // The hero entered (true) or left (false) an area holding a rare monster.
+    void SetFightRare(bool onBattle, BattleArea* battleArea);
+    void SetFishing(PointFishing* pointFish, LandControl* landF);
+    void SetEgg(Egg* egg);
+    void SetBycycle(BicycleTrigger* bicycle);
+    void ShowButton(ButtonGamePlay gp);
+    void UpdateSquadPet();
+    void BtnHeallingShow(bool value);
+    void TimeDmg(float t);
+    void TimeSpeed(float t);
+    void TimeCoin(float t);
+    void ButtonOnPlayerBusy();
+    void ButtonOnPlayerFreeTime();
+
+    // --- the buttons ---
+    void ShowInventory();
+    void Healing();
+    void FightBattlRare();
+    void DriveBicycle();
+    void ClaimEgg();
+    void Fishing();
+
+    // t seconds as "mm:ss": whole seconds, fractions dropped, no hours.
+    static std::string TimeText(float t);
+
+private:
+    void Countdown(platform::ui::Text* text, float t);
+    BattleArea* RareArea();
+    Egg* EggTrigger();
+    BicycleTrigger* Bicycle();
+    PointFishing* FishingPoint();
+
+    platform::NodeRef rareRef, eggRef, fishingRef, bicycleRef;
 };
 
 }  // namespace game

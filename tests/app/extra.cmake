@@ -3,9 +3,12 @@ add_test(NAME Headless.Help COMMAND tamerlands-headless --help)
 add_test(NAME Headless.ShortRunOnEmptyFolder
   COMMAND tamerlands-headless --data-dir ${CMAKE_BINARY_DIR}/test-data/headless-short --frames 30)
 # Bad flags must exit with exactly 2, not crash or run.
-foreach(bad "--no-such-flag" "--frames;many" "--seed;-3" "--data-dir" "--ads;sometimes" "--ads")
+foreach(bad "--no-such-flag" "--frames;many" "--seed;-3" "--data-dir" "--ads;sometimes" "--ads"
+    "--autoplay;--until;map:0" "--autoplay;--until;soon" "--autoplay;--stuck-minutes;-1" "--until;lands:all"
+    "--autoplay;--timeline")
   string(REPLACE ";" "_" name "${bad}")
   string(REPLACE "-" "" name "${name}")
+  string(REPLACE ":" "_" name "${name}")
   list(JOIN bad " " args)
   add_test(NAME Headless.BadFlag.${name}
     COMMAND sh -c "\"$<TARGET_FILE:tamerlands-headless>\" ${args}; test $? -eq 2")

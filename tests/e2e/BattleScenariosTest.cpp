@@ -172,8 +172,12 @@ TEST_F(BattleScenarios, AFirstRunWinsItsFirstBattlesAndTheRewardsReachTheSaveFil
         EXPECT_FALSE(area.isFight);
         for (game::Pet* pet : Pets()) EXPECT_EQ(pet->statePet, game::StatePet::RunFollow);
 
-        // The coins land and fly to the hero.
-        EXPECT_TRUE(Until([&] { return CoinsInFlight() == 0 && !Hero().BusyTime(); }, 15.0f));
+        // The coins land and fly to the hero. A clear may drop a treasure box, which
+        // opens its popup when the hero walks onto it: it is let go.
+        EXPECT_TRUE(Until([&] {
+            platform::ui::PressWidget(game->GetScene(), "PopTreasure/BtnLoseIt");
+            return CoinsInFlight() == 0 && !Hero().BusyTime();
+        }, 15.0f));
         int expected = 0;
         for (const Kill& k : kills) expected += Burst(k.coins);
         run.coins = Gm().Coin();

@@ -9,6 +9,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/scene/Node.h"
 #include "player/PlayerController.h"
+#include "ui/UIManager.h"
 #include "world/MapController.h"
 
 #include <gtest/gtest.h>
@@ -38,14 +39,18 @@ protected:
         std::filesystem::remove_all(dataDir);
     }
 
-    // Builds the game and runs it until the hero stands free on the map.
+    // Builds the game and runs it until the loading screen has handed over to the
+    // play screen and the hero stands free on the map, as a player first sees it.
     game::Game& Start(game::GameOptions options = {}) {
         game.reset();
         options.dataDir = dataDir.string();
         game = std::make_unique<game::Game>(options);
-        EXPECT_TRUE(RunUntil([this] { return HeroFree(); }, 600)) << "the hero never stood free on the map";
+        EXPECT_TRUE(RunUntil([this] { return HeroFree() && !LoadingShown(); }, 900))
+            << "the play screen never came up with the hero free on the map";
         return *game;
     }
+
+    static bool LoadingShown() { return game::UIManager::ins != nullptr && game::UIManager::ins->LoadingShown(); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) game->Frame(Step);

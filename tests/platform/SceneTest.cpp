@@ -152,3 +152,42 @@ TEST(Scene, BehaviourRefEmptiesWhenItsNodeIsFreed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Start that tears down another node whose behaviour waits for its own Start in
+// the same batch: the freed behaviour is skipped. One that was dark or disabled
+// while waiting starts once it turns on, however many frames later.
+TEST(Scene, AStartThatDestroysANodeWaitingToStartSkipsIt) {
+    Scene scene;
+    std::string log;
+    struct Killer : Behaviour {
+        Node* victim;
+        std::string* log;
+        Killer(Node* v, std::string* l) : victim(v), log(l) {}
+        void Start() override {
+            *log += "killer.start ";
+            GetScene().DestroyImmediate(victim);
+        }
+    };
+    Node* victim = scene.CreateNode("victim");
+    Node* killer = scene.CreateNode("killer");
+    killer->AddComponent<Killer>(victim, &log);
+    victim->AddComponent<Recorder>(&log, "victim");
+    Node* sleeper = scene.CreateNode("sleeper");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Recorder>(&log, "sleeper");
+    Recorder& off = scene.CreateNode("off")->AddComponent<Recorder>(&log, "off");
+    off.SetEnabled(false);
+    log.clear();
+    Frame(scene, 0.1f);
+    EXPECT_EQ(log, "killer.start victim.disable victim.destroy ");
+    for (int i = 0; i < 3; ++i) Frame(scene, 0.1f);
+    log.clear();
+    sleeper->SetActive(true);
+    off.SetEnabled(true);
+    Frame(scene, 0.1f);
+    EXPECT_EQ(log, "sleeper.enable off.enable sleeper.start off.start sleeper.update off.update sleeper.late off.late ");
+}
+
+}  // namespace

@@ -93,23 +93,44 @@ void Animator::TakeTransition() {
 
 bool Animator::FireEvents(const AnimState& state, float from, float to) {
     if (state.events.empty()) return true;
+    // Kept buffers, so that an attack's hit event costs no allocation; a callback
+    // that advances this animator again gets fresh lists of its own.
+    std::vector<const AnimEvent*> ownDue;
+    std::vector<std::string> ownNames;
+    std::string ownState;
+    const bool nested = firing;
+    std::vector<const AnimEvent*>& due = nested ? ownDue : dueEvents;
+    std::vector<std::string>& names = nested ? ownNames : dueNames;
+    std::string& stateName = nested ? ownState : dueState;
+    due.clear();
     const float length = std::max(0.0f, state.length);
-    std::vector<const AnimEvent*> due;
     for (const AnimEvent& e : state.events) {
         float at = std::clamp(e.time, 0.0f, length);
         if ((at > from || (fresh && at >= from)) && at <= to) due.push_back(&e);
     }
-    std::stable_sort(due.begin(), due.end(), [](const AnimEvent* a, const AnimEvent* b) { return a->time < b->time; });
+    if (due.empty()) return true;
+    // A stable insertion sort: a state has a handful of events, and std::stable_sort
+    // would take a heap buffer for them on every call.
+    for (size_t i = 1; i < due.size(); ++i) {
+        const AnimEvent* e = due[i];
+        size_t j = i;
+        for (; j > 0 && e->time < due[j - 1]->time; --j) due[j] = due[j - 1];
+        due[j] = e;
+    }
     const unsigned entered = generation;
     // Copies: a callback may swap the controller these strings live in.
-    std::vector<std::string> names;
-    for (const AnimEvent* e : due) names.push_back(e->name);
-    const std::string stateName = state.name;
-    for (const std::string& name : names) {
-        if (onEvent) onEvent(name, stateName);
-        if (generation != entered) return false;
+    if (names.size() < due.size()) names.resize(due.size());
+    for (size_t i = 0; i < due.size(); ++i) names[i] = due[i]->name;
+    const size_t count = due.size();
+    stateName = state.name;
+    firing = true;
+    bool same = true;
+    for (size_t i = 0; i < count && same; ++i) {
+        if (onEvent) onEvent(names[i], stateName);
+        same = generation == entered;
     }
-    return true;
+    firing = nested;
+    return same;
 }
 
 void Animator::Advance(float dt) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -68,6 +69,11 @@ private:
     float stateTime = 0.0f;
     bool fresh = false;           // the current state has just started; its time-0 events are due
     unsigned generation = 0;      // counts state entries, to notice changes made by callbacks
+    // FireEvents' working lists, kept for their capacity.
+    bool firing = false;
+    std::vector<const AnimEvent*> dueEvents;
+    std::vector<std::string> dueNames;
+    std::string dueState;
 };
 
 }  // namespace platform

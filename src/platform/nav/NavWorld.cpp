@@ -92,6 +92,7 @@ struct NavWorld::Impl {
     dtCrowd* crowd = nullptr;
     dtQueryFilter filter;
     std::vector<NavAgent*> agents;
+    std::vector<NavAgent*> stepAgents;  // Update's copy of `agents`
 
     Impl() {
         filter.setIncludeFlags(WalkableFlag);
@@ -580,7 +581,22 @@ bool NavWorld::SamplePosition(Vector3 position, float maxDistance, Vector3& resu
     return true;
 }
 
+const dtNavMesh* NavWorld::DetourMesh() const { return impl->mesh; }
+dtCrowd* NavWorld::DetourCrowd() const { return impl->crowd; }
+
 bool NavWorld::Reachable(Vector3 from, Vector3 to, float snap, float* length) const {
+    std::vector<Vector3> corners;
+    if (!FindPath(from, to, snap, corners)) return false;
+    if (length != nullptr) {
+        float total = 0.0f;
+        for (size_t i = 1; i < corners.size(); ++i) total += Vector3::Distance(corners[i - 1], corners[i]);
+        *length = total;
+    }
+    return true;
+}
+
+bool NavWorld::FindPath(Vector3 from, Vector3 to, float snap, std::vector<Vector3>& corners) const {
+    corners.clear();
     if (impl->query == nullptr || !(snap >= 0.0f)) return false;
     const float extents[3] = {snap, snap, snap};
     dtPolyRef start = 0, end = 0;
@@ -592,23 +608,19 @@ bool NavWorld::Reachable(Vector3 from, Vector3 to, float snap, float* length) co
     const float startPos[3] = {a.x, a.y, a.z}, endPos[3] = {b.x, b.y, b.z};
     dtStatus status =
         impl->query->findPath(start, end, startPos, endPos, &impl->filter, polys.data(), &count, MaxPolys);
+    // A partial path ends somewhere short of the goal: not a way there.
     if (dtStatusFailed(status) || count == 0 || polys[static_cast<size_t>(count - 1)] != end ||
         dtStatusDetail(status, DT_PARTIAL_RESULT)) {
         return false;
     }
-    if (length != nullptr) {
-        std::vector<float> corners(static_cast<size_t>(MaxPolys) * 3);
-        int cornerCount = 0;
-        status = impl->query->findStraightPath(startPos, endPos, polys.data(), count, corners.data(), nullptr, nullptr,
-                                               &cornerCount, MaxPolys);
-        if (dtStatusFailed(status)) return false;
-        float total = 0.0f;
-        for (int i = 1; i < cornerCount; ++i) {
-            const float* p = &corners[static_cast<size_t>(i - 1) * 3];
-            const float* q = &corners[static_cast<size_t>(i) * 3];
-            total += Vector3::Distance({p[0], p[1], p[2]}, {q[0], q[1], q[2]});
-        }
-        *length = total;
+    std::vector<float> points(static_cast<size_t>(MaxPolys) * 3);
+    int pointCount = 0;
+    status = impl->query->findStraightPath(startPos, endPos, polys.data(), count, points.data(), nullptr, nullptr,
+                                           &pointCount, MaxPolys);
+    if (dtStatusFailed(status) || pointCount == 0) return false;
+    for (int i = 0; i < pointCount; ++i) {
+        const float* p = &points[static_cast<size_t>(i) * 3];
+        corners.push_back({p[0], p[1], p[2]});
     }
     return true;
 }
@@ -709,7 +721,9 @@ void NavWorld::Update(float dt) {
 
     // Before the step: agents waiting to join, and nodes moved by code since the
     // last step (placed there like a warp, keeping where they were going).
-    std::vector<NavAgent*> agents = impl->agents;
+    // The list is copied into a kept buffer: a steady frame allocates nothing.
+    std::vector<NavAgent*>& agents = impl->stepAgents;
+    agents.assign(impl->agents.begin(), impl->agents.end());
     for (NavAgent* agent : agents) {
         Vector3 at = agent->GetNode().Position();
         const dtCrowdAgent* ag = impl->CrowdAgent(*agent);

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+class dtCrowd;
+class dtNavMesh;
+
 namespace platform {
 
 class NavAgent;
@@ -61,6 +64,10 @@ public:
     // `snap`): a whole path, not the partial one a crowd agent would settle for.
     // Fills `length` with the path's length along the polygon corridor.
     bool Reachable(Vector3 from, Vector3 to, float snap, float* length = nullptr) const;
+    // The corners of the straight path from `from` to `to` (each snapped to the mesh
+    // within `snap`), the last one at the end; empty and false when no whole path
+    // joins them. `corners` keeps its storage between calls.
+    bool FindPath(Vector3 from, Vector3 to, float snap, std::vector<Vector3>& corners) const;
 
     // Steps the crowd and moves the agents' nodes (position, and facing their
     // motion); arrivals within stopping distance are stopped here.
@@ -69,6 +76,11 @@ public:
     void Register(NavAgent* agent);
     void Unregister(NavAgent* agent);
     int AgentCount() const;
+
+    // The Detour objects underneath, for benchmarks that compare against a bare
+    // crowd on the same mesh; null without a mesh.
+    const dtNavMesh* DetourMesh() const;
+    dtCrowd* DetourCrowd() const;
 
     struct Impl;
     Impl& Internals() { return *impl; }

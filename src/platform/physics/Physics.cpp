@@ -152,9 +152,20 @@ float RayDistance(const WorldShape& s, Vector3 origin, Vector3 dir) {
 void Send(NodeRef to, NodeRef other, bool enter) {
     Node* target = to.Get();
     if (target == nullptr || target->Destroyed()) return;
-    std::vector<Behaviour*> list;
-    for (const auto& b : target->Behaviours()) list.push_back(b.get());
-    for (Behaviour* b : list) {
+    // Nodes carry a handful of behaviours; those are copied without the heap.
+    constexpr size_t Inline = 16;
+    Behaviour* inlineList[Inline];
+    std::vector<Behaviour*> longList;
+    const auto& owned = target->Behaviours();
+    Behaviour** list = inlineList;
+    if (owned.size() > Inline) {
+        longList.resize(owned.size());
+        list = longList.data();
+    }
+    const size_t count = owned.size();
+    for (size_t i = 0; i < count; ++i) list[i] = owned[i].get();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = list[i];
         Node* t = to.Get();
         Node* o = other.Get();
         if (t == nullptr || o == nullptr || t->Destroyed()) return;
@@ -179,6 +190,12 @@ void SendBoth(NodeRef bodyNode, NodeRef triggerNode, bool enter) {
 }
 
 }  // namespace
+
+struct Physics::TriggerShape {
+    WorldShape shape;
+};
+
+Physics::Physics() = default;
 
 Physics::~Physics() {
     for (Collider* c : colliders) c->physics = nullptr;
@@ -317,7 +334,8 @@ Vector3 Physics::WallPush(const RigidBody& body, Vector3 moved) const {
 
 void Physics::Step(float dt) {
     // Bodies move first, so the overlaps below see where they are this frame.
-    std::vector<RigidBody*> bodySnapshot = bodies;
+    // Snapshots live in members and keep their capacity: a steady step allocates nothing.
+    bodySnapshot.assign(bodies.begin(), bodies.end());
     for (RigidBody* body : bodySnapshot) {
         if (!Has(bodies, body) || body->isKinematic) continue;
         MoveBody(*body, dt);
@@ -328,31 +346,34 @@ void Physics::Step(float dt) {
 
     // Compare this step's overlaps with the reported ones. Callbacks may register,
     // unregister or move things, so work from snapshots and re-check each pair.
-    std::vector<Collider*> triggerSnapshot;
+    triggerSnapshot.clear();
     for (Collider* c : colliders) {
         if (c->isTrigger) triggerSnapshot.push_back(c);
     }
-    bodySnapshot = bodies;
+    bodySnapshot.assign(bodies.begin(), bodies.end());
+    triggerShapes.clear();
+    for (Collider* trigger : triggerSnapshot) triggerShapes.push_back({ShapeOf(*trigger)});
 
-    std::vector<Pair> exits;
-    std::vector<Pair> enters;
+    stepExits.clear();
+    stepEnters.clear();
     for (RigidBody* body : bodySnapshot) {
         WorldShape bodyShape = ShapeOf(*body);
-        for (Collider* trigger : triggerSnapshot) {
+        for (size_t i = 0; i < triggerSnapshot.size(); ++i) {
+            Collider* trigger = triggerSnapshot[i];
             if (&trigger->GetNode() == &body->GetNode()) continue;
-            bool now = Overlap(bodyShape, ShapeOf(*trigger));
+            bool now = Overlap(bodyShape, triggerShapes[i].shape);
             bool before = IsOverlapping(body, trigger);
-            if (now && !before) enters.push_back({body, trigger});
-            if (!now && before) exits.push_back({body, trigger});
+            if (now && !before) stepEnters.push_back({body, trigger});
+            if (!now && before) stepExits.push_back({body, trigger});
         }
     }
 
-    for (const Pair& p : exits) {
+    for (const Pair& p : stepExits) {
         if (!IsOverlapping(p.body, p.trigger)) continue;  // already ended by a callback
         std::erase_if(overlapping, [&](const Pair& o) { return o.body == p.body && o.trigger == p.trigger; });
         SendBoth(NodeRef(&p.body->GetNode()), NodeRef(&p.trigger->GetNode()), false);
     }
-    for (const Pair& p : enters) {
+    for (const Pair& p : stepEnters) {
         // A callback may have taken either side away meanwhile; then nothing is owed.
         if (!Has(bodies, p.body) || !Has(colliders, p.trigger) || IsOverlapping(p.body, p.trigger)) continue;
         overlapping.push_back(p);

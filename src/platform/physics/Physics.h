@@ -31,7 +31,7 @@ struct RaycastHit {
 // as it goes (its node is still whole then), so the other side always hears it.
 class Physics {
 public:
-    Physics() = default;
+    Physics();
     ~Physics();
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
@@ -91,6 +91,14 @@ private:
     std::vector<RigidBody*> bodies;
     std::vector<Pair> overlapping;
     std::vector<PendingExit> pendingExits;
+
+    // Step's working lists, kept between steps for their capacity.
+    struct TriggerShape;
+    std::vector<RigidBody*> bodySnapshot;
+    std::vector<Collider*> triggerSnapshot;
+    std::vector<TriggerShape> triggerShapes;
+    std::vector<Pair> stepExits;
+    std::vector<Pair> stepEnters;
 };
 
 }  // namespace platform

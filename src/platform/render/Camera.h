@@ -20,6 +20,9 @@ public:
     // World point to screen pixels (origin top left) for a screen of `screenSize`;
     // z of the result is the distance in front of the camera (negative: behind).
     Vector3 WorldToScreenPoint(Vector3 world, Vector2 screenSize) const;
+    // The way back: a screen point (pixels, origin top left) with z the distance in
+    // front of the camera, to a world point.
+    Vector3 ScreenToWorldPoint(Vector3 screen, Vector2 screenSize) const;
 };
 
 }  // namespace platform

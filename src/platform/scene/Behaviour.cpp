@@ -21,6 +21,9 @@ void Behaviour::SetEnabled(bool value) {
     if (value && !notifiedEnabled) {
         notifiedEnabled = true;
         OnEnable();
+    }
+    if (value) {
+        GetScene().QueueStart(this);
     } else if (!value && notifiedEnabled) {
         notifiedEnabled = false;
         OnDisable();

@@ -62,6 +62,7 @@ private:
     Node* node = nullptr;
     bool enabled = true;
     bool started = false;
+    bool queuedStart = false;      // on the scene's list of behaviours waiting to start
     bool awake = false;
     bool notifiedEnabled = false;  // OnEnable was called without a matching OnDisable
 };

@@ -78,9 +78,11 @@ void Node::SetActive(bool value) {
 void Node::RefreshActiveInHierarchy() {
     bool now = activeSelf && (parent == nullptr || parent->activeInHierarchy);
     if (now == activeInHierarchy) return;
-    std::vector<Node*> changed;
-    CollectHierarchyChange(now, changed);
-    scene->OnNodeActivationChanged(changed, now);
+    // Pooled objects switch on and off all through a fight: the list comes from
+    // the scene's kept buffers rather than the heap.
+    Scene::Scratch<Node*> changed(scene->changeLists);
+    CollectHierarchyChange(now, *changed);
+    scene->OnNodeActivationChanged(*changed, now);
 }
 
 void Node::CollectHierarchyChange(bool nowActive, std::vector<Node*>& changed) {

@@ -87,8 +87,19 @@ Pool* Scene::FindPool(const std::string& name) const {
     return nullptr;
 }
 
+namespace {
+// IsActiveAndEnabled without the call: the frame loops ask it of every behaviour.
+inline bool Live(const Node* node) { return node != nullptr && node->ActiveInHierarchy(); }
+}  // namespace
+
 void Scene::Register(Behaviour* behaviour) {
     byGroup[static_cast<size_t>(behaviour->Group())].push_back(behaviour);
+    QueueStart(behaviour);
+}
+
+void Scene::QueueStart(Behaviour* behaviour) {
+    if (behaviour->started || behaviour->queuedStart) return;
+    behaviour->queuedStart = true;
     pendingStart.push_back(behaviour);
 }
 
@@ -99,6 +110,8 @@ void Scene::Unregister(Node* node) {
         auto& list = byGroup[static_cast<size_t>(raw->Group())];
         std::replace(list.begin(), list.end(), raw, static_cast<Behaviour*>(nullptr));
         std::replace(pendingStart.begin(), pendingStart.end(), raw, static_cast<Behaviour*>(nullptr));
+        // A Start may destroy what waits later in the same batch.
+        std::replace(startBatch.begin(), startBatch.end(), raw, static_cast<Behaviour*>(nullptr));
     }
     registriesDirty = true;
     alive.erase(node->Id());
@@ -107,14 +120,15 @@ void Scene::Unregister(Node* node) {
 void Scene::OnNodeActivationChanged(const std::vector<Node*>& changed, bool nowActive) {
     for (Node* node : changed) {
         // Copy: a callback may add behaviours to the node.
-        std::vector<Behaviour*> list;
-        for (auto& b : node->behaviours) list.push_back(b.get());
-        for (Behaviour* b : list) {
+        Scratch<Behaviour*> list(callLists);
+        for (auto& b : node->behaviours) list->push_back(b.get());
+        for (Behaviour* b : *list) {
             if (nowActive) {
                 if (b->enabled && !b->notifiedEnabled) {
                     b->notifiedEnabled = true;
                     b->OnEnable();
                 }
+                if (b->enabled) QueueStart(b);
             } else {
                 routines.StopOwnedBy(b);
                 if (b->notifiedEnabled) {
@@ -128,18 +142,19 @@ void Scene::OnNodeActivationChanged(const std::vector<Node*>& changed, bool nowA
 
 void Scene::RunStarts() {
     if (pendingStart.empty()) return;
-    std::vector<Behaviour*> waiting;
-    waiting.swap(pendingStart);
-    for (size_t i = 0; i < waiting.size(); ++i) {
-        Behaviour* b = waiting[i];
-        if (b == nullptr || b->started) continue;
-        if (!b->IsActiveAndEnabled()) {
-            pendingStart.push_back(b);
-            continue;
-        }
+    // The two lists trade buffers each frame, so a steady frame allocates nothing.
+    // One that is dark or disabled leaves the list; turning on queues it again.
+    startBatch.swap(pendingStart);
+    pendingStart.clear();
+    for (size_t i = 0; i < startBatch.size(); ++i) {
+        Behaviour* b = startBatch[i];
+        if (b == nullptr) continue;
+        b->queuedStart = false;
+        if (b->started || !b->IsActiveAndEnabled()) continue;
         b->started = true;
         b->Start();
     }
+    startBatch.clear();
 }
 
 void Scene::Update(UpdateGroup group, float dt) {
@@ -147,7 +162,7 @@ void Scene::Update(UpdateGroup group, float dt) {
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i];
-        if (b != nullptr && b->started && b->IsActiveAndEnabled()) b->Update(dt);
+        if (b != nullptr && b->started && b->enabled && Live(b->node)) b->Update(dt);
     }
 }
 
@@ -156,7 +171,7 @@ void Scene::LateUpdate(float dt) {
         const size_t count = list.size();
         for (size_t i = 0; i < count; ++i) {
             Behaviour* b = list[i];
-            if (b != nullptr && b->started && b->IsActiveAndEnabled()) b->LateUpdate(dt);
+            if (b != nullptr && b->started && b->enabled && Live(b->node)) b->LateUpdate(dt);
         }
     }
 }

@@ -80,7 +80,39 @@ public:
 private:
     friend class Node;
     friend class Behaviour;
+
+    // Working lists lent from kept buffers for the length of a call; a nested
+    // call (a callback switching another node) borrows the next one.
+    template <typename T>
+    struct ScratchLists {
+        std::vector<std::unique_ptr<std::vector<T>>> lists;
+        size_t depth = 0;
+    };
+    template <typename T>
+    class Scratch {
+    public:
+        explicit Scratch(ScratchLists<T>& from) : owner(from) {
+            if (owner.lists.size() <= owner.depth) owner.lists.push_back(std::make_unique<std::vector<T>>());
+            list = owner.lists[owner.depth++].get();
+            list->clear();
+        }
+        ~Scratch() {
+            list->clear();
+            --owner.depth;
+        }
+        Scratch(const Scratch&) = delete;
+        Scratch& operator=(const Scratch&) = delete;
+        std::vector<T>& operator*() { return *list; }
+        std::vector<T>* operator->() { return list; }
+
+    private:
+        ScratchLists<T>& owner;
+        std::vector<T>* list = nullptr;
+    };
+
     void Register(Behaviour* behaviour);
+    // Puts a behaviour that has not started on the list RunStarts works through.
+    void QueueStart(Behaviour* behaviour);
     void OnNodeActivationChanged(const std::vector<Node*>& changed, bool nowActive);
     void Unregister(Node* node);
 
@@ -93,6 +125,9 @@ private:
     std::unordered_map<uint64_t, Node*> alive;
     std::array<std::vector<Behaviour*>, static_cast<size_t>(UpdateGroup::Count)> byGroup;
     std::vector<Behaviour*> pendingStart;
+    std::vector<Behaviour*> startBatch;  // the list RunStarts is working through
+    ScratchLists<Node*> changeLists;
+    ScratchLists<Behaviour*> callLists;
     std::vector<uint64_t> pendingDestroy;  // ids: a parent's destruction frees its children
     std::vector<std::unique_ptr<Pool>> pools;
     std::unordered_map<std::type_index, void*> facilities;

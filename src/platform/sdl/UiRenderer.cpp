@@ -5,6 +5,7 @@
 #include "platform/ui/ModelView.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Triangle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -221,6 +222,24 @@ void UiRenderer::AddImage(const ui::WidgetDraw& item, const ui::Image& image) {
     Quad(v, corners, locals);
 }
 
+void UiRenderer::AddTriangle(const ui::WidgetDraw& item, const ui::Triangle& triangle) {
+    const ui::Rect& r = item.rect->LaidOutRect();
+    Color c = Shade(triangle.color, triangle.stateTint, item.alpha);
+    if (c.a <= 0.0f) return;
+    const ui::Affine2& m = item.rect->LocalToScreen();
+    // A rectangle shape far larger than the triangle covers it whole: the shader's
+    // edge test never cuts in, and the quad's fourth corner repeats the third.
+    Vertex v{};
+    v.r = c.r; v.g = c.g; v.b = c.b; v.a = c.a;
+    v.halfW = v.halfH = 1e6f;
+    SetClip(&v.clipX0, item);
+    v.pixelsPerUnit = 1;
+    Vector2 corners[4], locals[4] = {};
+    for (int i = 0; i < 3; ++i) corners[i] = m.Apply(ui::Triangle::Corner(r, triangle.points[static_cast<size_t>(i)]));
+    corners[3] = corners[2];
+    Quad(v, corners, locals);
+}
+
 void UiRenderer::AddText(const ui::WidgetDraw& item, const ui::Text& text) {
     if (text.text.empty() || text.fontSize <= 0) return;
     const ui::Rect& r = item.rect->LaidOutRect();
@@ -342,6 +361,8 @@ void UiRenderer::Draw(const ui::WidgetList& list, Vector2 screenSize) {
             AddImage(item, *image);
         } else if (auto* text = dynamic_cast<const ui::Text*>(item.graphic)) {
             AddText(item, *text);
+        } else if (auto* triangle = dynamic_cast<const ui::Triangle*>(item.graphic)) {
+            AddTriangle(item, *triangle);
         } else if (auto* view = dynamic_cast<const ui::ModelView*>(item.graphic); view && drawModelView) {
             Flush(screenSize);
             drawModelView(item, *view);

@@ -13,12 +13,14 @@ namespace platform::ui {
 class Image;
 class ModelView;
 class Text;
+class Triangle;
 }  // namespace platform::ui
 
 namespace platform::sdl {
 
 // Draws the widget list in screen space: images as rounded, outlined, filled
-// rectangles from one distance-field shader, text from the font atlas, everything
+// rectangles from one distance-field shader, flat triangles, text from the font
+// atlas, everything
 // in one growing vertex buffer drawn in list order.
 class UiRenderer {
 public:
@@ -48,6 +50,7 @@ private:
     };
     void AddImage(const ui::WidgetDraw& item, const ui::Image& image);
     void AddText(const ui::WidgetDraw& item, const ui::Text& text);
+    void AddTriangle(const ui::WidgetDraw& item, const ui::Triangle& triangle);
     void Quad(const Vertex& base, const Vector2 corners[4], const Vector2 locals[4]);
     void Flush(Vector2 screenSize);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -11,6 +12,48 @@ std::unique_ptr<Tween> Tween::Make(float duration, std::function<void()> begin, 
     tween->begin = std::move(begin);
     tween->apply = std::move(apply);
     return tween;
+}
+
+std::unique_ptr<Tween> Tween::MakeFloat(std::function<float()> getter, std::function<void(float)> setter, float to,
+                                        float duration) {
+    auto tween = Make(duration, nullptr, nullptr);
+    Tween* self = tween.get();
+    self->floatGetter = std::move(getter);
+    self->floatSetter = std::move(setter);
+    self->floatTo = to;
+    self->begin = [self] { self->floatFrom = self->floatGetter(); };
+    self->apply = [self](float t) { self->floatSetter(self->floatFrom + (self->floatTo - self->floatFrom) * t); };
+    return tween;
+}
+
+namespace {
+// Tweens run on the game's thread only, so the kept blocks need no lock. Never
+// freed: a tween may go after every other static is gone.
+std::vector<void*>& FreeTweens() {
+    static auto* blocks = new std::vector<void*>();
+    return *blocks;
+}
+}  // namespace
+
+void* Tween::operator new(std::size_t size) {
+    auto& blocks = FreeTweens();
+    if (size == sizeof(Tween) && !blocks.empty()) {
+        void* block = blocks.back();
+        blocks.pop_back();
+        return block;
+    }
+    return ::operator new(size);
+}
+
+void Tween::operator delete(void* memory, std::size_t size) {
+    if (memory == nullptr) return;
+    auto& blocks = FreeTweens();
+    constexpr std::size_t Kept = 4096;
+    if (size == sizeof(Tween) && blocks.size() < Kept) {
+        blocks.push_back(memory);
+        return;
+    }
+    ::operator delete(memory);
 }
 
 Tween& Tween::Insert(float atSeconds, std::unique_ptr<Tween> item) {

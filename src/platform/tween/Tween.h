@@ -2,6 +2,7 @@
 
 #include "platform/tween/Ease.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,6 +47,15 @@ public:
     // The pieces a tween is made of (used by the Make* functions).
     static std::unique_ptr<Tween> Make(float duration, std::function<void()> begin,
                                        std::function<void(float)> apply);
+    // A float from where `getter` stands at the start to `to`. The tween keeps
+    // the pieces itself, so a small getter and setter cost no allocation.
+    static std::unique_ptr<Tween> MakeFloat(std::function<float()> getter, std::function<void(float)> setter,
+                                            float to, float duration);
+
+    // Finished tweens are kept and reused: health bars and flying coins start
+    // them all through a fight.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
 
 private:
     friend class Tweens;
@@ -67,6 +77,11 @@ private:
     bool killed = false;
     std::function<void()> begin;
     std::function<void(float)> apply;
+    // MakeFloat's pieces.
+    std::function<float()> floatGetter;
+    std::function<void(float)> floatSetter;
+    float floatFrom = 0.0f;
+    float floatTo = 0.0f;
     std::function<void()> onComplete;
     std::function<void()> onUpdate;
 

@@ -73,10 +73,7 @@ std::unique_ptr<Tween> MakeLocalRotate(Node* node, Quaternion to, float duration
 
 std::unique_ptr<Tween> MakeFloat(std::function<float()> getter, std::function<void(float)> setter, float to,
                                  float duration) {
-    auto from = std::make_shared<float>(0.0f);
-    return Tween::Make(
-        duration, [getter = std::move(getter), from] { *from = getter(); },
-        [setter = std::move(setter), from, to](float t) { setter(*from + (to - *from) * t); });
+    return Tween::MakeFloat(std::move(getter), std::move(setter), to, duration);
 }
 
 std::unique_ptr<Tween> MakeFloat(float from, float to, float duration, std::function<void(float)> setter) {

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "autoplay/AutoplayOptions.h"
+#include "autoplay/Timeline.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace game {
+class BattleArea;
+class Game;
+}  // namespace game
+
+namespace autoplay {
+
+// A bot that plays the game the way a player looking at the screen would: it reads
+// the game's state to decide, and acts only through the joystick and presses of
+// widgets by name. Called before every frame; deterministic for a seed, since it
+// holds no randomness and no clock of its own.
+class AutoPlayer {
+public:
+    AutoPlayer(game::Game& game, AutoplayOptions options);
+
+    // Sets the joystick for the coming frame, and presses what is to be pressed.
+    void Before(float step);
+    // The run reached what it played for, or is stuck.
+    bool Done() const { return done; }
+    // 0 when it reached its goal (or has none), 3 when stuck.
+    int ExitCode() const { return exitCode; }
+    // Where it stopped and why, for the runner's output.
+    const std::string& Outcome() const { return outcome; }
+    // What it is doing now, for reports.
+    const char* GoalName() const;
+
+private:
+    enum class Goal {
+        Wait,      // a screen, a load or a busy hero: nothing to steer
+        Heal,      // the squad is low: to the nearest healing point
+        Tame,      // a beaten new species waits: walk up to it
+        Egg,       // an unclaimed egg on an open land
+        PayGate,   // enough coins for the next gate: stand in it
+        Teleport,  // every land is open: into the teleport gate
+        Fight,     // the best battle area the squad can beat
+    };
+
+    struct Progress {
+        int coins = 0;
+        long long experience = 0;
+        int lands = 0;
+        int species = 0;
+        bool operator==(const Progress&) const = default;
+    };
+
+    double Now() const;
+    bool HandleScreens();
+    void Decide();
+    void Steer();
+    bool Press(const std::string& name);
+    bool PressFirst(std::initializer_list<const char*> names);
+
+    // Readings of the game's state.
+    Progress Measure() const;
+    float SquadHealth(bool& anyDead) const;
+    float SquadPower() const;
+    float AreaPower(const game::BattleArea& area) const;
+    int FreeSquadSlots() const;
+    bool MapAllOpen() const;
+    bool EveryLandOpen() const;
+    platform::Vector3 HeroPosition() const;
+
+    void Record();
+    void Sample();
+    void CheckStop();
+    nlohmann::json Where() const;
+
+    game::Game& game;
+    AutoplayOptions options;
+    Timeline timeline;
+
+    Goal goal = Goal::Wait;
+    platform::Vector3 target;
+    bool standStill = false;            // at the goal: hold still (in a gate, an area, a healing point)
+    const game::BattleArea* fightArea = nullptr;
+    std::vector<platform::Vector3> corners;
+    platform::Vector3 pathGoal;
+    double pathTime = -1.0;
+    double nextDecision = 0.0;
+    double nextPress = 0.0;
+    double screenSince = 0.0;
+    int lastScreen = -1;
+    int lastPopup = -1;
+    int fishingTaps = 0;
+
+    // Progress, milestones and stop.
+    Progress last;
+    double lastProgressTime = 0.0;
+    double nextSample = 60.0;
+    int lastMap = 0;
+    int lastSpecies = 0;
+    int lastEvolved = 0;
+    std::vector<std::vector<bool>> landsOpen;
+    std::vector<std::vector<int>> gateCoins;
+    bool wasDead = false;
+    bool done = false;
+    int exitCode = 0;
+    std::string outcome;
+};
+
+}  // namespace autoplay

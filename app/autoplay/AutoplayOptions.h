@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace autoplay {
+
+// What the bot plays for and how long it may go without progress.
+struct AutoplayOptions {
+    enum class Until {
+        Forever,  // until the frame budget of the runner ends
+        Map,      // until the hero stands on map `value` (1-based)
+        Lands,    // until every land of every map is open
+        Minutes,  // until `value` minutes of game time have passed
+    };
+    Until until = Until::Forever;
+    int value = 0;
+    // No new coins, experience, lands or species for this long (game minutes) ends
+    // the run as stuck.
+    float stuckMinutes = 10.0f;
+    std::string timelinePath;  // JSON lines; empty: none
+    // Long runs: also check that pools stay bounded and memory stays flat.
+    bool soak = false;
+
+    // "map:N", "lands:all" or "minutes:M"; nothing for anything else.
+    static std::optional<AutoplayOptions> ParseUntil(std::string_view text, AutoplayOptions base);
+};
+
+}  // namespace autoplay
