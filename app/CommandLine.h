@@ -5,6 +5,8 @@
 #include "platform/math/Vector2.h"
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -18,6 +20,10 @@ std::optional<T> ParseNumber(std::string_view text) {
     T value{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    // "nan" and "inf" spell numbers, but no flag of ours means either.
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) return std::nullopt;
+    }
     return value;
 }
 

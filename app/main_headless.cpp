@@ -77,6 +77,12 @@ struct Step {
     std::string where;   // "FILE:LINE", for messages
 };
 
+// Far beyond any run of ours (the longest soak is a day), and a bound that keeps
+// the frame count of a step within reach.
+constexpr float MaxStepSeconds = 86400.0f;
+
+bool StepSeconds(float seconds) { return std::isfinite(seconds) && seconds >= 0.0f && seconds <= MaxStepSeconds; }
+
 // "X,Z" or "X,Z:SECONDS".
 std::optional<Step> ParseWalk(std::string_view text) {
     Step step;
@@ -85,7 +91,7 @@ std::optional<Step> ParseWalk(std::string_view text) {
     std::string_view axes = text;
     if (auto colon = text.find(':'); colon != std::string_view::npos) {
         auto seconds = app::ParseNumber<float>(text.substr(colon + 1));
-        if (!seconds || *seconds < 0.0f) return std::nullopt;
+        if (!seconds || !StepSeconds(*seconds)) return std::nullopt;
         step.seconds = *seconds;
         axes = text.substr(0, colon);
     }
@@ -97,11 +103,14 @@ std::optional<Step> ParseWalk(std::string_view text) {
 
 // Reads a script file; false with a message naming the line at fault.
 bool ParseScript(const std::string& path, std::vector<Step>& steps, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read script " + path;
+    // A folder opens as an empty stream, and a pipe never ends: only a file will do.
+    std::string why;
+    std::optional<std::string> text = platform::Files::ReadAll(path, size_t{1} << 20, &why);
+    if (!text) {
+        error = "cannot read script " + path + ": " + why;
         return false;
     }
+    std::istringstream in(*text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -115,11 +124,11 @@ bool ParseScript(const std::string& path, std::vector<Step>& steps, std::string&
         bool ok = false;
         if (verb == "walk") {
             step.kind = Step::Kind::Walk;
-            ok = static_cast<bool>(words >> step.axes.x >> step.axes.y >> step.seconds) && step.seconds >= 0.0f &&
+            ok = static_cast<bool>(words >> step.axes.x >> step.axes.y >> step.seconds) && StepSeconds(step.seconds) &&
                  step.axes.x >= -1.0f && step.axes.x <= 1.0f && step.axes.y >= -1.0f && step.axes.y <= 1.0f;
         } else if (verb == "wait") {
             step.kind = Step::Kind::Wait;
-            ok = static_cast<bool>(words >> step.seconds) && step.seconds >= 0.0f;
+            ok = static_cast<bool>(words >> step.seconds) && StepSeconds(step.seconds);
         } else if (verb == "map") {
             step.kind = Step::Kind::Map;
             ok = static_cast<bool>(words >> step.map) && step.map >= 1;
@@ -131,7 +140,8 @@ bool ParseScript(const std::string& path, std::vector<Step>& steps, std::string&
         if (ok && (words >> rest)) ok = false;  // nothing may follow
         if (!ok) {
             error = path + ":" + std::to_string(number) +
-                    ": expected \"walk X Z SECONDS\" (X, Z in -1..1), \"wait SECONDS\", \"map N\" or \"press NAME\"";
+                    ": expected \"walk X Z SECONDS\" (X, Z in -1..1, SECONDS up to 86400), \"wait SECONDS\", \"map N\" or "
+                    "\"press NAME\"";
             return false;
         }
         steps.push_back(step);
@@ -299,7 +309,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--walk") {
             auto v = line.Value();
             auto step = v ? ParseWalk(*v) : std::nullopt;
-            if (!step) return line.Fail("--walk needs X,Z or X,Z:SECONDS with X and Z in -1..1");
+            if (!step) return line.Fail("--walk needs X,Z or X,Z:SECONDS with X and Z in -1..1 and SECONDS up to 86400");
             steps.push_back(*step);
         } else if (arg == "--script") {
             auto v = line.Value();

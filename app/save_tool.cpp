@@ -37,9 +37,13 @@ int Fail(const std::string& message) {
 
 int UsageError(const std::string& message) { return app::CommandLineFailure("tamerlands-save", message); }
 
+// A save is a few kilobytes and its JSON a few more; anything near this is not one.
+constexpr size_t MaxInputBytes = size_t{16} << 20;
+
 int Dump(const std::string& file) {
-    std::optional<std::string> bytes = platform::Files::ReadAll(file);
-    if (!bytes) return Fail("cannot read " + file);
+    std::string why;
+    std::optional<std::string> bytes = platform::Files::ReadAll(file, MaxInputBytes, &why);
+    if (!bytes) return Fail("cannot read " + file + ": " + why);
     try {
         std::fputs(SaveRecordJson::Print(SaveRecordJson::Dump(*bytes)).c_str(), stdout);
     } catch (const SaveRecordJson::Error& error) {
@@ -50,8 +54,9 @@ int Dump(const std::string& file) {
 
 int Write(const std::string& type, const std::string& jsonFile, const std::string& out) {
     if (!SaveRecordJson::IsRecordName(type)) return UsageError(type + " is not a save record type");
-    std::optional<std::string> text = platform::Files::ReadAll(jsonFile);
-    if (!text) return Fail("cannot read " + jsonFile);
+    std::string why;
+    std::optional<std::string> text = platform::Files::ReadAll(jsonFile, MaxInputBytes, &why);
+    if (!text) return Fail("cannot read " + jsonFile + ": " + why);
     std::string bytes;
     try {
         bytes = SaveRecordJson::Write(type, SaveRecordJson::Parse(*text));

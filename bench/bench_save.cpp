@@ -43,7 +43,7 @@ SaveLandMap BigLandMap() {
         (*map.isOpen)[i] = i % 2 == 0;
         (*map.claimEgg)[i] = i % 3 == 0;
         auto& list = (*map.gateDatas)[i].emplace();
-        for (int k = 0; k < gates; ++k) list.push_back({i + 1, i * k, 100 * (k + 1)});
+        for (int k = 0; k < gates; ++k) list.push_back(game::GateData{i + 1, i * k, 100 * (k + 1)});
     }
     return map;
 }

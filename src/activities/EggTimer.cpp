@@ -193,7 +193,7 @@ void EggTimer::OnStart() {
     if (started) return;
     started = true;
     std::optional<game::SaveEgg> record;
-    if (platform::Files::Exists(PathSave::Egg())) record = SaveSystem::LoadData<game::SaveEgg>(PathSave::Egg());
+    if (SaveSystem::Present(PathSave::Egg())) record = SaveSystem::LoadData<game::SaveEgg>(PathSave::Egg());
     if (record) {
         hasEgg = record->hasEgg;
         canOpen = record->canOpen;

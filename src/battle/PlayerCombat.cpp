@@ -53,7 +53,6 @@ void PlayerCombat::StartGame() {
 
 void PlayerCombat::OnPetSpawn(Pet* pet) {
     if (std::find(petInSquad.begin(), petInSquad.end(), pet) == petInSquad.end()) {
-        platform::Log::Info("new pet");
         petInSquad.push_back(pet);
     }
     PetAlive();

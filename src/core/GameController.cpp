@@ -21,6 +21,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Random.h"
 #include "platform/nav/NavWorld.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/pool/Pool.h"
 #include "platform/scene/Node.h"
@@ -36,6 +37,8 @@
 #include "ui/UIManager.h"
 #include "world/HealthArea.h"
 #include "world/MapController.h"
+
+#include <cmath>
 
 namespace game {
 
@@ -187,8 +190,50 @@ void GameController::StartLoadedMap() {
     mapController->OnStart();
 }
 
+void GameController::PlacedAt(Vector3 position) {
+    if (mapController == nullptr) return;
+    for (HealthArea* area : mapController->healthArea) {
+        Vector3 at = area->GetNode().Position();
+        if (std::fabs(at.x - position.x) < 0.01f && std::fabs(at.z - position.z) < 0.01f) area->HeroPlaced();
+    }
+}
+
+bool GameController::StandsOnOpenGround(Vector3 point) const {
+    // A closed land is hidden, and its ground with it; its walkable mesh stays.
+    auto* physics = GetScene().GetFacility<platform::Physics>();
+    platform::RaycastHit hit;
+    if (physics != nullptr && !physics->Raycast(point + Vector3::Up() * 2.0f, Vector3::Down(), 4.0f, "Ground", hit)) {
+        return false;
+    }
+    auto* nav = GetScene().GetFacility<platform::NavWorld>();
+    Vector3 found;
+    return nav == nullptr || !nav->HasMesh() || nav->SamplePosition(point, 1.0f, found);
+}
+
+void GameController::RescueToRevivalPoint(const char* why) {
+    if (player == nullptr || player->main == nullptr || mapController == nullptr) return;
+    const Vector3 revival = mapController->GetAreaRevive();
+    platform::Log::Warning("GameController: the hero {} at ({:.1f}, {:.1f}, {:.1f}); brought to the revival point", why,
+                           player->main->Position().x, player->main->Position().y, player->main->Position().z);
+    player->main->SetPosition(revival);
+    if (player->rd != nullptr) player->rd->velocity = {};
+    PlacedAt(revival);
+    if (player->playerCombat == nullptr) return;
+    for (MonsterControl* pet : player->playerCombat->petInSquad) {
+        pet->PetOnNewMap(RandomNavSphere(revival, 1.0f));
+    }
+}
+
+void GameController::Update(float /*dt*/) {
+    if (loadingMap || player == nullptr || player->main == nullptr) return;
+    if (player->main->Position().y < FallLimit) RescueToRevivalPoint("fell below the world");
+}
+
 void GameController::OnPositionPlayerStartGame() {
-    if (mapController != nullptr && player->main != nullptr) player->main->SetPosition(mapController->GetAreaRevive());
+    if (mapController != nullptr && player->main != nullptr) {
+        player->main->SetPosition(mapController->GetAreaRevive());
+        PlacedAt(player->main->Position());
+    }
     if (player->playerCombat == nullptr || player->main == nullptr) return;
     for (MonsterControl* pet : player->playerCombat->petInSquad) {
         pet->PetOnNewMap(RandomNavSphere(player->main->Position(), 1.0f));
@@ -296,6 +341,11 @@ void GameController::PlayerOnNewMap(bool preMap) {
     if (mapController != nullptr && player->main != nullptr) {
         platform::Node* point = preMap ? mapController->pointGateTele : mapController->pointStart;
         if (point != nullptr) player->main->SetPosition(point->Position());
+        // An arrival on a land that is closed again (its map file was reset) or off
+        // the walkable mesh would leave him falling for ever.
+        if (point == nullptr || !StandsOnOpenGround(point->Position())) {
+            RescueToRevivalPoint(point == nullptr ? "has no arrival point" : "arrived off open ground");
+        }
     }
     if (player->playerCombat == nullptr || player->main == nullptr) return;
     for (MonsterControl* pet : player->playerCombat->petInSquad) {
@@ -312,7 +362,10 @@ void GameController::Revive() {
 
 void GameController::ReviveOnHealingPoint() {
     if (player == nullptr) return;
-    if (mapController != nullptr && player->main != nullptr) player->main->SetPosition(mapController->GetAreaRevive());
+    if (mapController != nullptr && player->main != nullptr) {
+        player->main->SetPosition(mapController->GetAreaRevive());
+        PlacedAt(player->main->Position());
+    }
     player->SetStatus(PlayerStatus::FreeTime);
     SetGameState(GameState::None);
 }

@@ -136,6 +136,10 @@ public:
     void TriggerTimeCoolDown(float t);
 
     void Start() override;
+    // Nobody is stranded: a hero fallen below the world is brought to the revival point.
+    void Update(float dt) override;
+
+    static constexpr float FallLimit = -20.0f;  // world units below the ground (at 0)
 
 private:
     platform::Routine IeStartGame(MapController* previous);
@@ -150,6 +154,12 @@ private:
     void OnPositionPlayerStartGame();
     void PlayerOnNewMap(bool preMap);
     void UnloadSceneOf(MapController* controller);
+    // The hero stands at `position`, at the start of play or a revival: a healing
+    // point there heals him but does not count as reached.
+    void PlacedAt(platform::Vector3 position);
+    // Open ground of the loaded map under `point`, on its walkable mesh.
+    bool StandsOnOpenGround(platform::Vector3 point) const;
+    void RescueToRevivalPoint(const char* why);
     // Before a map scene is unloaded: its battle ends, the coin stream into its gate
     // stops, and nothing of the game scene keeps pointing into it.
     void LeaveMap();

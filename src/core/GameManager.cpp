@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <limits>
 
 namespace game {
 
@@ -168,7 +170,7 @@ void GameManager::SaveMonsterData() const {
 void GameManager::LoadMonsterData() {
     const std::string path = PathSave::Monster();
     std::optional<SaveDataMonster> save;
-    if (Files::Exists(path)) save = SaveSystem::LoadData<SaveDataMonster>(path);
+    if (SaveSystem::Present(path)) save = SaveSystem::LoadData<SaveDataMonster>(path);
     if (save) {
         const std::vector<bool> owned = save->haveOwned.value_or(std::vector<bool>{});
         const size_t n = std::min(owned.size(), monsterDatas.size());
@@ -206,6 +208,16 @@ void GameManager::SaveMyCollection() const {
 }
 
 namespace {
+// Saved values are the player's, but not trusted: a number the game cannot hold
+// (a level past the cap, a negative count) is brought back within reach and noted.
+void ClampLoaded(const std::string& file, size_t species, const char* field, int& value, int least, int most) {
+    if (value >= least && value <= most) return;
+    const int held = std::clamp(value, least, most);
+    platform::Log::Warning("{}: species {} {} {} is outside {}..{}; set to {}", file, species, field, value, least, most,
+                           held);
+    value = held;
+}
+
 template <typename T, typename U>
 void CopyAt(const NullableList<T>& list, size_t i, U& into) {
     if (list && i < list->size()) into = (*list)[i];
@@ -215,7 +227,7 @@ void CopyAt(const NullableList<T>& list, size_t i, U& into) {
 void GameManager::LoadMyCollection() {
     const std::string path = PathSave::Collection();
     std::optional<SaveDataCollection> save;
-    if (Files::Exists(path)) save = SaveSystem::LoadData<SaveDataCollection>(path);
+    if (SaveSystem::Present(path)) save = SaveSystem::LoadData<SaveDataCollection>(path);
     if (save) {
         // A record from a build with fewer species leaves the later entries as they
         // are; one with more has its extra entries ignored.
@@ -239,9 +251,19 @@ void GameManager::LoadMyCollection() {
             CopyAt(save->expCurrent, i, c.expCurrent);
             CopyAt(save->levelMonster, i, c.levelMonster);
             CopyAt(save->evolveAmountCurrent, i, c.evolveAmountCurrent);
+            ClampLoaded(path, i, "levelMonster", c.levelMonster, 0, c.LevelCap());
+            ClampLoaded(path, i, "expCurrent", c.expCurrent, 0, std::numeric_limits<int>::max());
+            ClampLoaded(path, i, "evolveAmountCurrent", c.evolveAmountCurrent, 0, std::numeric_limits<int>::max());
             c.CalculatorPower(monsterDatas[i], testMode);
             c.hpCurrent = c.maxHp;
             CopyAt(save->hpCurrent, i, c.hpCurrent);
+            // NaN compares false both ways: it is taken as full health.
+            if (!(c.hpCurrent >= 0.0f && c.hpCurrent <= c.maxHp)) {
+                const float held = std::isnan(c.hpCurrent) ? c.maxHp : std::clamp(c.hpCurrent, 0.0f, c.maxHp);
+                platform::Log::Warning("{}: species {} hpCurrent {} is outside 0..{}; set to {}", path, i, c.hpCurrent,
+                                       c.maxHp, held);
+                c.hpCurrent = held;
+            }
         }
         return;
     }
@@ -264,10 +286,15 @@ void GameManager::SaveInfoPlayer() const {
 void GameManager::LoadInfoPlayer() {
     const std::string path = PathSave::InfoPlayer();
     std::optional<game::SaveInfoPlayer> save;
-    if (Files::Exists(path)) save = SaveSystem::LoadData<game::SaveInfoPlayer>(path);
+    if (SaveSystem::Present(path)) save = SaveSystem::LoadData<game::SaveInfoPlayer>(path);
     if (save) {
         coin = std::max(save->myCoin, 0);
+        if (save->myCoin < 0) platform::Log::Warning("{}: myCoin {} is negative; set to 0", path, save->myCoin);
         mapChoice = save->indexMap;
+        if (mapChoice < 1 || (!mapData.empty() && static_cast<size_t>(mapChoice) > mapData.size())) {
+            platform::Log::Warning("{}: indexMap {} names no map; set to 1", path, save->indexMap);
+            mapChoice = 1;
+        }
     } else {
         coin = 0;
         mapChoice = 1;
@@ -288,7 +315,7 @@ void GameManager::SaveSquad() const {
 void GameManager::LoadSquad() {
     const std::string path = PathSave::Squad();
     std::optional<game::SaveSquad> save;
-    if (Files::Exists(path)) save = SaveSystem::LoadData<game::SaveSquad>(path);
+    if (SaveSystem::Present(path)) save = SaveSystem::LoadData<game::SaveSquad>(path);
     if (save) {
         const int species = static_cast<int>(myCollectionDatas.size());
         for (size_t i = 0; i < squadPetUse.size(); ++i) {

@@ -67,7 +67,6 @@ void MapData::InitGate(const std::vector<std::vector<int>>& gateOpensLand) {
         const size_t t = i - Text::HeaderLines;
         if (t >= tileMapDatas.size()) tileMapDatas.resize(t + 1);
         const std::vector<std::string_view> cells = Text::SplitCells(lines[i]);
-        platform::Log::Info("{}: land {} {}", nameMap, t, Text::Trim(Text::Cell(cells, 0)));
         const int price = Text::ParseNumber(Text::Cell(cells, Text::GatePriceColumn)).value_or(0);
         std::vector<GateData>& gates = tileMapDatas[t].gateDatas;
         gates.clear();
@@ -79,7 +78,7 @@ void MapData::InitGate(const std::vector<std::vector<int>>& gateOpensLand) {
 void MapData::Load() {
     const std::string path = PathSave::Map(nameMap);
     std::optional<SaveLandMap> save;
-    if (platform::Files::Exists(path)) save = SaveSystem::LoadData<SaveLandMap>(path);
+    if (SaveSystem::Present(path)) save = SaveSystem::LoadData<SaveLandMap>(path);
     // A damaged file has been set aside by the loader; it counts as a first run.
     if (save) {
         ApplySave(*save);
@@ -112,7 +111,15 @@ void MapData::ApplySave(const SaveLandMap& save) {
         // A land stored without a gate list keeps the map's gates: dropping them would
         // leave the land with no way to open the next one.
         if (save.gateDatas && i < save.gateDatas->size() && (*save.gateDatas)[i]) {
-            land.gateDatas = *(*save.gateDatas)[i];
+            const std::vector<std::optional<GateData>>& saved = *(*save.gateDatas)[i];
+            std::vector<GateData> gates;
+            gates.reserve(saved.size());
+            for (size_t k = 0; k < saved.size(); ++k) {
+                if (saved[k]) gates.push_back(*saved[k]);
+                else if (k < land.gateDatas.size()) gates.push_back(land.gateDatas[k]);
+                else gates.push_back(GateData{});  // priced afresh when the scene's gates are matched
+            }
+            land.gateDatas = std::move(gates);
         }
     }
 }
@@ -136,7 +143,7 @@ SaveLandMap MapData::BuildSave() const {
     for (const TileMapData& land : tileMapDatas) {
         save.isOpen->push_back(land.isOpen);
         save.claimEgg->push_back(land.claimEgg);
-        save.gateDatas->push_back(land.gateDatas);
+        save.gateDatas->push_back(std::vector<std::optional<GateData>>(land.gateDatas.begin(), land.gateDatas.end()));
     }
     return save;
 }

@@ -3,6 +3,8 @@
 #include "data/GateData.h"
 #include "data/NullableList.h"
 
+#include <optional>
+
 namespace game {
 
 // One world map; the lists have one entry per land, land i at index i.
@@ -11,7 +13,9 @@ struct SaveLandMap {
     bool sendEvent = false;      // the map has not been left yet since it was first opened
     NullableList<bool> isOpen;
     NullableList<bool> claimEgg;
-    NullableList<NullableList<GateData>> gateDatas;  // the gates of land i, in gate order
+    // The gates of land i, in gate order. A gate may be null in a file written by
+    // the original runtime (an array slot never filled): it keeps the scene's gate.
+    NullableList<NullableList<std::optional<GateData>>> gateDatas;
 };
 
 }  // namespace game

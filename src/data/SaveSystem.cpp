@@ -1,8 +1,13 @@
 #include "data/SaveSystem.h"
 
+#include "data/SaveHealth.h"
 #include "data/SaveRecordCodec.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
+
+#include <filesystem>
+#include <mutex>
+#include <set>
 
 namespace game {
 
@@ -11,55 +16,108 @@ using platform::Log;
 
 namespace {
 
-// Older damaged copies are kept too: each may be the only trace of a player's
-// progress. Past this many the last name is reused.
-constexpr int MaxDamagedCopies = 99;
+// A save is a few kilobytes; past this it cannot be one of ours.
+constexpr size_t MaxSaveBytes = size_t{16} << 20;
 
-std::string DamagedPath(const std::string& path) {
-    std::string first = path + ".damaged";
-    if (!Files::Exists(first)) return first;
-    for (int copy = 2; copy < MaxDamagedCopies; ++copy) {
-        std::string numbered = first + "." + std::to_string(copy);
-        if (!Files::Exists(numbered)) return numbered;
+// Files that could not be read at load: writing our defaults over them would
+// destroy what they hold, so they are left alone for the rest of the session.
+struct Barred {
+    std::mutex lock;
+    std::set<std::string> paths;
+};
+
+Barred& TheBarred() {
+    static Barred barred;
+    return barred;
+}
+
+void Bar(const std::string& path) {
+    Barred& b = TheBarred();
+    std::lock_guard guard(b.lock);
+    b.paths.insert(path);
+}
+
+bool IsBarred(const std::string& path) {
+    Barred& b = TheBarred();
+    std::lock_guard guard(b.lock);
+    return b.paths.count(path) != 0;
+}
+
+// A file that cannot be used as a record goes aside, never deleted and never
+// written over, and the player hears of it.
+void SetAside(const std::string& path, const std::string& reason) {
+    if (std::optional<std::string> aside = Files::SetAside(path, ".damaged")) {
+        Log::Error("Save file {} {}; moved to {}", path, reason, *aside);
+    } else {
+        Log::Error("Save file {} {} and could not be moved aside; it is not written this session", path, reason);
+        Bar(path);
     }
-    return first + "." + std::to_string(MaxDamagedCopies);
+    SaveHealth::FileSetAside(path);
 }
 
 }  // namespace
 
+bool SaveSystem::Present(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+void SaveSystem::RemoveStaleTemporaries(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const bool temporary = name.ends_with(".fun.tmp") || name == "prefs.json.tmp";
+        std::error_code kind;
+        if (!temporary || !entry.is_regular_file(kind) || entry.is_symlink(kind)) continue;
+        if (Files::Delete(entry.path().string())) Log::Info("Removed {}, left by an interrupted save", entry.path().string());
+    }
+}
+
+void SaveSystem::ForgetBarredFiles() {
+    Barred& b = TheBarred();
+    std::lock_guard guard(b.lock);
+    b.paths.clear();
+}
+
 template <typename T>
 bool SaveSystem::SaveData(const T& data, const std::string& path) {
-    return Files::WriteAtomic(path, SaveRecordCodec::Encode(data));
+    if (IsBarred(path)) {
+        SaveHealth::WriteFailed(path);
+        return false;
+    }
+    const bool written = Files::WriteAtomic(path, SaveRecordCodec::Encode(data));
+    if (written) SaveHealth::WriteSucceeded();
+    else SaveHealth::WriteFailed(path);
+    return written;
 }
 
 template <typename T>
 std::optional<T> SaveSystem::LoadData(const std::string& path) {
-    if (!Files::Exists(path)) {
+    if (!Present(path)) {
         Log::Error("Save file not found in{}", path);
         return std::nullopt;
     }
-    std::optional<std::string> bytes = Files::ReadAll(path);
+    std::string why;
+    std::optional<std::string> bytes = Files::ReadAll(path, MaxSaveBytes, &why);
     if (!bytes) {
-        // Unreadable is not damaged (permissions, a busy disk): leave the file be.
-        Log::Error("Cannot read save file {}", path);
+        // Unreadable is not damaged (a folder or a pipe in its place, permissions, a
+        // busy disk): what is there is left as it is, and so is every save of it.
+        Log::Error("Cannot read save file {} ({}); it is not written this session", path, why);
+        Bar(path);
+        SaveHealth::FileSetAside(path);
         return std::nullopt;
     }
     SaveDecodeResult<T> result = SaveRecordCodec::Decode<T>(*bytes);
     switch (result.status) {
         case SaveDecodeStatus::Ok: return std::move(result.record);
         case SaveDecodeStatus::OtherRecord:
-            Log::Warning("Save file {} {}", path, result.message);
+            // One bit off in a class name reads as another record: just as damaged,
+            // for the next save would write defaults over the player's only copy.
+            SetAside(path, result.message);
             return std::nullopt;
         case SaveDecodeStatus::Damaged: break;
     }
-    // Set aside rather than deleted, so the next save cannot overwrite the
-    // player's only copy; the caller goes on with first-run defaults.
-    std::string aside = DamagedPath(path);
-    if (Files::Rename(path, aside)) {
-        Log::Error("Save file {} is damaged ({}); moved to {}", path, result.message, aside);
-    } else {
-        Log::Error("Save file {} is damaged ({}) and could not be moved aside", path, result.message);
-    }
+    SetAside(path, "is damaged (" + result.message + ")");
     return std::nullopt;
 }
 

@@ -14,11 +14,24 @@ public:
     template <typename T>
     static bool SaveData(const T& data, const std::string& path);
 
-    // Nothing when the file is missing (logged as "Save file not found in" + path),
-    // or holds another record. A file that cannot be read as a record at all is
-    // logged, moved aside with a ".damaged" suffix and reported as missing.
+    // Nothing when the file is missing (logged as "Save file not found in" + path).
+    // A file that is not this record (damaged, or holding another record) is
+    // logged, moved aside with a ".damaged" suffix (".damaged.2", ... never
+    // replacing an earlier copy) and reported as missing. One that cannot be read
+    // at all (a folder or a pipe in its place, no permission) is left alone, and
+    // SaveData refuses to write over it for the rest of the session. Either way
+    // SaveHealth hears of it, for the player's notice.
     template <typename T>
     static std::optional<T> LoadData(const std::string& path);
+
+    // Something stands at the path: a file, or a folder, pipe or link in its place.
+    static bool Present(const std::string& path);
+    // Removes what interrupted saves left in the folder ("*.fun.tmp", the
+    // preferences' temporary): each file beside one is whole. Only before the
+    // first write of a session, when no save can be under way.
+    static void RemoveStaleTemporaries(const std::string& folder);
+    // Lifts the bar on files that could not be read (a new game in the same process).
+    static void ForgetBarredFiles();
 };
 
 }  // namespace game

@@ -39,6 +39,7 @@
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRevive.h"
+#include "ui/SaveNotice.h"
 #include "ui/UnlockSlot.h"
 #include "ui/VirtualJoystick.h"
 #include "services/AdjustManager.h"
@@ -47,11 +48,18 @@
 #include "services/ManagerAds.h"
 #include "world/MapSceneFactories.h"
 #include "world/WaypointEnemy.h"
+#include "data/SaveHealth.h"
+#include "data/SaveSystem.h"
 
 namespace game {
 
 Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), scene(options.seed) {
     platform::Files::SetDataFolder(options.dataDir);
+    // --- saves: a fresh account of this session's save troubles, and what an
+    // interrupted save of the last one left behind ---
+    SaveHealth::Reset();
+    SaveSystem::ForgetBarredFiles();
+    SaveSystem::RemoveStaleTemporaries(platform::Files::DataFolder());
     platform::Prefs::Open(platform::Files::DataFolder() + "/prefs.json");
     services = std::make_unique<platform::services::LocalServices>(platform::Files::DataFolder(), options.adPolicy,
                                                                    options.urlOpener);
@@ -128,6 +136,8 @@ void Game::BuildGameScene() {
     ui.inventory->unlockSlot = &unlockSlot;
     auto& popups = scene.CreateNode("Popups", canvas)->AddComponent<PopupManager>();
     popups.evolve = &PopEvolve::Create(scene, &popups.GetNode());  // the collection: evolve popup
+    // --- saves: the notice that progress is not being kept, over every screen ---
+    SaveNotice::Create(scene, canvas);
     // The on-screen stick lives on the interface's canvas, so switching its object
     // off with the game state also takes it off the screen and lets go of a drag.
     platform::Node* controls = scene.CreateNode("Controls", canvas);

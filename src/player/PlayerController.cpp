@@ -141,9 +141,10 @@ void PlayerController::TriggerGateTele() {
 platform::RoutineHandle PlayerController::Tele() { return StartRoutine(IeTele()); }
 
 platform::Routine PlayerController::IeTele() {
-    co_await MagicTelePlay([this] {
+    // The flash runs beside the wait: the hero vanishes 0.1 s in, the whole takes 0.4 s.
+    StartRoutine(MagicTelePlay([this] {
         if (main != nullptr) main->SetActive(false);
-    });
+    }));
     co_await platform::Wait(0.4f);
 }
 

@@ -3,9 +3,8 @@
 #include "battle/PlayerCombat.h"
 #include "core/GameController.h"
 #include "core/Tags.h"
-#include "platform/log/Log.h"
-#include "player/PlayerController.h"
 #include "platform/scene/Node.h"
+#include "player/PlayerController.h"
 
 namespace game {
 
@@ -15,12 +14,16 @@ void HealthArea::OnTriggerEnter(platform::Node& other) {
     auto* combat = other.GetComponentInParent<PlayerCombat>();
     if (combat == nullptr) return;
     combat->OnHealthArea();
-    TriggerPlayer();
+    const bool placed = heroPlaced || (GameController::ins != nullptr && GameController::ins->LoadingMap());
+    heroPlaced = false;
+    if (!placed) TriggerPlayer();
 }
 
 void HealthArea::OnTriggerExit(platform::Node& other) {
     if (!other.CompareTag(Tags::Player)) return;
     playerInside = false;
+    // Put here while already inside, he has no enter to spend it on.
+    heroPlaced = false;
     if (auto* combat = other.GetComponentInParent<PlayerCombat>()) combat->ExitHealthArea();
 }
 
@@ -28,7 +31,6 @@ void HealthArea::HealHere() {
     GameController* gc = GameController::ins;
     if (!playerInside || gc == nullptr || gc->player == nullptr || gc->player->playerCombat == nullptr) return;
     gc->player->playerCombat->OnHealthArea();
-    TriggerPlayer();
 }
 
 }  // namespace game

@@ -12,18 +12,22 @@ class HealthArea : public platform::Behaviour {
 public:
     LandControl* landOwen = nullptr;  // the land it stands in
 
-private:
-    bool playerInside = false;
-
-public:
-
+    // The hero was put here (a revival), not walked in: the healing happens, but
+    // he has not reached the point. The same while a map is loading, when he
+    // stands wherever the map comes up around him.
+    void HeroPlaced() { heroPlaced = true; }
     virtual void TriggerPlayer() {}
     // Heals the squad as walking in does, for a hero who was already standing here
-    // when his squad came (the start of a run).
+    // when his squad came (the start of a run); being there then does not count as
+    // reaching the point.
     void HealHere();
     bool PlayerInside() const { return playerInside; }
     void OnTriggerEnter(platform::Node& other) override;
     void OnTriggerExit(platform::Node& other) override;
+
+private:
+    bool heroPlaced = false;
+    bool playerInside = false;
 };
 
 }  // namespace game

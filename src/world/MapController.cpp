@@ -62,7 +62,6 @@ void MapController::InitData() {
                 continue;
             }
             area->areaData = &tile->areaDatas[j];
-            platform::Log::Info("{} {}", i, j);
         }
     }
 }

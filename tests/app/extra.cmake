@@ -5,10 +5,12 @@ add_test(NAME Headless.ShortRunOnEmptyFolder
 # Bad flags must exit with exactly 2, not crash or run.
 foreach(bad "--no-such-flag" "--frames;many" "--seed;-3" "--data-dir" "--ads;sometimes" "--ads"
     "--autoplay;--until;map:0" "--autoplay;--until;soon" "--autoplay;--stuck-minutes;-1" "--until;lands:all"
-    "--autoplay;--timeline")
+    "--autoplay;--timeline" "--walk;nan,0" "--walk;1,0:inf" "--walk;0,1:1e38" "--script;/tmp")
   string(REPLACE ";" "_" name "${bad}")
   string(REPLACE "-" "" name "${name}")
+  string(REPLACE "," "_" name "${name}")
   string(REPLACE ":" "_" name "${name}")
+  string(REPLACE "/" "" name "${name}")
   list(JOIN bad " " args)
   add_test(NAME Headless.BadFlag.${name}
     COMMAND sh -c "\"$<TARGET_FILE:tamerlands-headless>\" ${args}; test $? -eq 2")
@@ -26,6 +28,16 @@ if(TARGET tamerlands)
       $<TARGET_FILE:tamerlands> ${CMAKE_SOURCE_DIR}/content ${CMAKE_BINARY_DIR}/test-data/broken-desktop
       --mute --screenshot ${CMAKE_BINARY_DIR}/test-data/broken-desktop/shot.png --frames 2)
 endif()
+# Script steps out of reach are refused before anything runs, naming the line.
+foreach(step "wait 1e38" "walk 0 1 inf" "walk nan 0 1" "wait -1")
+  string(REPLACE " " "_" name "${step}")
+  add_test(NAME Headless.BadScriptStep.${name}
+    COMMAND sh -c "d=$(mktemp -d) && printf 'wait 0.1\n${step}\n' > $d/s.txt && \"$<TARGET_FILE:tamerlands-headless>\" --data-dir $d --script $d/s.txt 2> $d/err; rc=$?; grep -q 's.txt:2: expected' $d/err && test $rc -eq 2; ok=$?; rm -rf $d; exit $ok")
+endforeach()
 # A scripted press that finds nothing to tap ends the run with 1 and names the line.
 add_test(NAME Headless.ScriptPressOfMissingWidgetFails
   COMMAND sh -c "d=$(mktemp -d) && printf 'wait 0.1\\npress NoSuchButton\\n' > $d/s.txt && \"$<TARGET_FILE:tamerlands-headless>\" --data-dir $d --script $d/s.txt 2> $d/err; rc=$?; grep -q 's.txt:2: no widget on show named NoSuchButton' $d/err && test $rc -eq 1; ok=$?; rm -rf $d; exit $ok")
+# --verbose shows what the game does, not leftover debug lines (bare land and area
+# numbers, a line a pet).
+add_test(NAME Headless.VerboseHasNoDebugLeftovers
+  COMMAND sh -c "d=$(mktemp -d) && \"$<TARGET_FILE:tamerlands-headless>\" --verbose --data-dir $d --frames 120 > $d/out 2>&1; ! grep -E '\\] (new pet|[0-9]+ [0-9]+$|co[0-9]+$)|: land [0-9]+ ' $d/out; ok=$?; rm -rf $d; exit $ok")

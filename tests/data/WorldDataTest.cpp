@@ -130,8 +130,10 @@ TEST(MapDataLoad, ASaveCoversTheLandsItListsAndKeepsGatesItLacks) {
     save.isOpen = std::vector<bool>{true, true};  // written when the map had two lands
     save.claimEgg = std::vector<bool>{false, true};
     save.gateDatas.emplace();
-    save.gateDatas->push_back(std::vector<GateData>{{1, 40, 40}});
+    save.gateDatas->push_back(std::vector<std::optional<GateData>>{GateData{1, 40, 40}});
     save.gateDatas->push_back(std::nullopt);
+    save.gateDatas->push_back(std::vector<std::optional<GateData>>{std::nullopt});  // a null gate, as .NET leaves one
+    map.InitGate({{1}, {2}, {0}});
     map.ApplySave(save);
 
     EXPECT_TRUE(map.locationCanGo);
@@ -142,11 +144,14 @@ TEST(MapDataLoad, ASaveCoversTheLandsItListsAndKeepsGatesItLacks) {
     EXPECT_EQ(map.tileMapDatas[0].gateDatas[0].coinCurrent, 40);
     ASSERT_EQ(map.tileMapDatas[1].gateDatas.size(), 1u);  // no stored list: the map's gate stays
     EXPECT_EQ(map.tileMapDatas[1].gateDatas[0].indexLandOpen, 2);
+    ASSERT_EQ(map.tileMapDatas[2].gateDatas.size(), 1u) << "a null gate keeps the map's gate";
+    EXPECT_EQ(map.tileMapDatas[2].gateDatas[0].indexLandOpen, 0);
 
     SaveLandMap back = map.BuildSave();
     EXPECT_EQ(back.isOpen->size(), 3u);
-    EXPECT_EQ((*back.gateDatas)[0]->at(0).coinCurrent, 40);
-    EXPECT_TRUE((*back.gateDatas)[2]->empty());
+    EXPECT_EQ((*back.gateDatas)[0]->at(0)->coinCurrent, 40);
+    ASSERT_EQ((*back.gateDatas)[2]->size(), 1u);
+    EXPECT_TRUE((*back.gateDatas)[2]->at(0).has_value()) << "written back whole";
 }
 
 // --- the content check of world texts ---------------------------------------------------

@@ -5,7 +5,8 @@ if(TARGET tamerlands)
   target_include_directories(check_screenshot PRIVATE /usr/include/stb)
 
   add_test(NAME Desktop.Help COMMAND tamerlands --help)
-  foreach(bad "--no-such-flag" "--window;huge" "--window;10x10" "--walk;2,0" "--frames;5" "--screenshot")
+  foreach(bad "--no-such-flag" "--window;huge" "--window;10x10" "--walk;2,0" "--frames;5" "--screenshot"
+          "--screenshot;s.png;--walk;nan,0")
     string(REPLACE ";" "_" name "${bad}")
     string(REPLACE "-" "" name "${name}")
     string(REPLACE "," "_" name "${name}")

@@ -95,6 +95,20 @@ done
 grep -q 'no field "slots"' <("$tool" write SaveSquad extra.json out.fun 2>&1) && pass || fail "extra field not named"
 grep -q 'idMonster\[0\]' <("$tool" write SaveSquad wrongtype.json out.fun 2>&1) && pass || fail "wrong type not placed"
 
+# Only regular files, and only so much of one: a pipe with no writer, a device
+# that never ends and a file past the bound each fail at once with their reason.
+mkfifo pipe.fun
+head -c $((17 * 1024 * 1024)) /dev/zero > huge.fun
+mkdir folder.fun
+for input in pipe.fun /dev/zero huge.fun folder.fun; do
+  timeout 10 "$tool" dump "$input" >out.txt 2>err.txt
+  got=$?
+  if [ "$got" -ne 1 ]; then fail "dump $input exited $got, expected 1"; continue; fi
+  grep -q "cannot read $input: " err.txt && pass || fail "dump $input gave no reason: $(cat err.txt)"
+done
+timeout 10 "$tool" write SaveSquad pipe.fun out.fun >out.txt 2>err.txt
+[ $? -eq 1 ] && [ ! -e out.fun ] && pass || fail "write from a pipe did not fail cleanly"
+
 # The command line.
 expect 0 "$tool" --help && grep -q 'tamerlands-save dump FILE' out.txt && pass
 expect 2 "$tool" explode Squad.fun

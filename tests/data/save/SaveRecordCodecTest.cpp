@@ -40,7 +40,7 @@ TEST(SaveRecordCodec, EveryRecordRoundTripsWithNullsEmptiesAndExtremes) {
     ExpectRoundTrip(SaveLandMap{});
     ExpectRoundTrip(AreaData{});
     SaveLandMap holes;
-    holes.gateDatas = std::vector<NullableList<GateData>>(300);  // one run of 300 null lands
+    holes.gateDatas = std::vector<NullableList<std::optional<GateData>>>(300);  // one run of 300 null lands
     ExpectRoundTrip(holes);
 }
 
@@ -83,6 +83,23 @@ std::string LandMapWithGates(const std::function<void(S&)>& gates) {
     return s.Bytes();
 }
 
+// The runtime leaves an array slot it never filled as null; a map file with such
+// a gate is still the player's map, not a damaged one.
+TEST(SaveRecordCodec, ANullGateInAListIsReadAsNull) {
+    const std::string bytes = LandMapWithGates([](S& s) {
+        s.ClassArray(4, 2, "GateData").Ref(5).Null();
+        s.Class(5, "GateData", {S::Prim("indexLandOpen", PrimitiveType::Int32)}).Int32(1);
+    });
+    SaveDecodeResult<SaveLandMap> result = SaveRecordCodec::Decode<SaveLandMap>(bytes);
+    ASSERT_EQ(result.status, SaveDecodeStatus::Ok) << result.message;
+    const auto& gates = *(*result.record->gateDatas)[1];
+    ASSERT_EQ(gates.size(), 2u);
+    ASSERT_TRUE(gates[0].has_value());
+    EXPECT_EQ(gates[0]->indexLandOpen, 1);
+    EXPECT_FALSE(gates[1].has_value());
+    EXPECT_EQ(SaveRecordCodec::Decode<SaveLandMap>(SaveRecordCodec::Encode(*result.record)).status, SaveDecodeStatus::Ok);
+}
+
 TEST(SaveRecordCodec, SaysWhereARecordDoesNotFit) {
     struct Case {
         const char* name;
@@ -96,11 +113,6 @@ TEST(SaveRecordCodec, SaysWhereARecordDoesNotFit) {
              s.Int32(1).Byte(1);
          }),
          "SaveLandMap.gateDatas[1][0].coinCurrent: expected Int32 value, found Boolean value"},
-        {"null gate in a list", LandMapWithGates([](S& s) {
-             s.ClassArray(4, 2, "GateData").Ref(5).Null();
-             s.Class(5, "GateData", {S::Prim("indexLandOpen", PrimitiveType::Int32)}).Int32(1);
-         }),
-         "SaveLandMap.gateDatas[1][1]: null where a GateData is needed"},
         {"foreign class in a list", LandMapWithGates([](S& s) {
              s.ClassArray(4, 1, "GateData").Ref(5);
              s.Class(5, "System.Object", {});

@@ -98,7 +98,7 @@ TEST(SaveRecordJson, NamesTheFieldAtFault) {
     };
     EXPECT_EQ(landError(R"({"locationCanGo": true, "sendEvent": false, "isOpen": null, "claimEgg": null,
                             "gateDatas": [null, [{"indexLandOpen": 1, "coinCurrent": 0, "coinRequired": 5}, null]]})"),
-              "gateDatas[1][1]: null where a GateData is needed");
+              "accepted") << "a null gate is carried as null";
     EXPECT_EQ(landError(R"({"locationCanGo": true, "sendEvent": false, "isOpen": null, "claimEgg": null,
                             "gateDatas": [[{"indexLandOpen": 1, "coinCurrent": "5", "coinRequired": 5}]]})"),
               "gateDatas[0][0].coinCurrent: expected a whole number from -2147483648 to 2147483647, found \"5\"");

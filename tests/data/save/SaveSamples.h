@@ -89,9 +89,10 @@ inline game::SaveLandMap SampleLandMap() {
     map.sendEvent = false;
     map.isOpen = std::vector<bool>{true, false, false, true};
     map.claimEgg = std::nullopt;
-    map.gateDatas = std::vector<game::NullableList<game::GateData>>{
-        std::vector<game::GateData>{{1, 0, 100}, {2, 50, 200}}, std::nullopt, std::vector<game::GateData>{},
-        std::vector<game::GateData>{{3, 7, 9}}};
+    using Gates = std::vector<std::optional<game::GateData>>;
+    map.gateDatas = std::vector<game::NullableList<std::optional<game::GateData>>>{
+        Gates{game::GateData{1, 0, 100}, game::GateData{2, 50, 200}}, std::nullopt, Gates{},
+        Gates{game::GateData{3, 7, 9}}};
     return map;
 }
 

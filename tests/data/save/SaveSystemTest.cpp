@@ -1,5 +1,6 @@
 #include "data/PathSave.h"
 #include "data/SaveRecordCodec.h"
+#include "data/SaveHealth.h"
 #include "data/SaveSystem.h"
 #include "platform/files/Files.h"
 #include "platform/log/LogCapture.h"
@@ -10,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -22,6 +26,16 @@ using tests::SameRecord;
 
 class SaveSystemTest : public tests::TempDataFolder {
 protected:
+    void SetUp() override {
+        tests::TempDataFolder::SetUp();
+        SaveHealth::Reset();
+        SaveSystem::ForgetBarredFiles();
+    }
+    void TearDown() override {
+        SaveSystem::ForgetBarredFiles();
+        tests::TempDataFolder::TearDown();
+    }
+
     template <typename T>
     void ExpectSavedAndLoaded(const T& record, const std::string& path) {
         ASSERT_TRUE(SaveSystem::SaveData(record, path));
@@ -70,14 +84,78 @@ TEST_F(SaveSystemTest, AMissingFileLogsTheLineAndCreatesNothing) {
     EXPECT_TRUE(FolderEntries().empty());
 }
 
-TEST_F(SaveSystemTest, AnotherRecordGivesNothingAndStaysInPlace) {
+// One bit off in the class name reads as another record; left in place, the next
+// autosave would write first-run defaults over the player's only copy.
+TEST_F(SaveSystemTest, AnotherRecordIsSetAsideLikeADamagedOne) {
     std::string path = PathSave::Squad();
     ASSERT_TRUE(SaveSystem::SaveData(tests::SampleInfoPlayer(), path));
+    const std::string bytes = ReadFile(path);
     LogCapture capture;
     EXPECT_FALSE(SaveSystem::LoadData<SaveSquad>(path).has_value());
-    EXPECT_EQ(capture.Count(LogLevel::Error, ""), 0);
-    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Squad.fun"}));
-    EXPECT_TRUE(SaveSystem::LoadData<SaveInfoPlayer>(path).has_value());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "moved to " + path + ".damaged"));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Squad.fun.damaged"}));
+    EXPECT_EQ(ReadFile(path + ".damaged"), bytes);
+    EXPECT_EQ(SaveHealth::SetAsideCount(), 1u) << "the player is told";
+}
+
+// A folder, a pipe or a link to nowhere where a save belongs: nothing is read, what
+// stands there is left as it is, every save of it this session fails, and saving
+// is reported as failing once, for the player's notice.
+TEST_F(SaveSystemTest, WhatCannotBeReadIsNeitherLoadedNorWrittenOver) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        std::function<bool(const std::string&)> unchanged;
+    };
+    namespace fs = std::filesystem;
+    const std::vector<Case> cases = {
+        {"folder", [](const std::string& p) { fs::create_directory(p); },
+         [](const std::string& p) { return fs::is_directory(p); }},
+        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         [](const std::string& p) { return fs::is_fifo(p); }},
+        {"dangling link", [](const std::string& p) { fs::create_symlink(p + ".nowhere", p); },
+         [](const std::string& p) { return fs::is_symlink(p) && fs::read_symlink(p) == p + ".nowhere"; }},
+    };
+    const std::string path = PathSave::InfoPlayer();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveHealth::Reset();
+        SaveSystem::ForgetBarredFiles();
+        c.make(path);
+        LogCapture capture;
+        ASSERT_TRUE(SaveSystem::Present(path));
+        EXPECT_FALSE(SaveSystem::LoadData<SaveInfoPlayer>(path).has_value());
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "Cannot read save file " + path));
+        for (int coin = 0; coin < 3; ++coin) EXPECT_FALSE(SaveSystem::SaveData(SaveInfoPlayer{coin, 1}, path));
+        EXPECT_TRUE(c.unchanged(path));
+        EXPECT_TRUE(SaveHealth::Failing());
+        EXPECT_EQ(SaveHealth::FailureRuns(), 1) << "one run of failures, not one a write";
+        fs::remove(path);
+    }
+}
+
+TEST_F(SaveSystemTest, WritesThatFailAgainAfterWorkingStartANewRun) {
+    const std::string path = PathSave::InfoPlayer();
+    ASSERT_TRUE(SaveSystem::SaveData(SaveInfoPlayer{1, 1}, path));
+    std::filesystem::create_directory(path + ".tmp");
+    EXPECT_FALSE(SaveSystem::SaveData(SaveInfoPlayer{2, 1}, path));
+    EXPECT_FALSE(SaveSystem::SaveData(SaveInfoPlayer{3, 1}, path));
+    EXPECT_EQ(SaveHealth::FailureRuns(), 1);
+    std::filesystem::remove(path + ".tmp");
+    EXPECT_TRUE(SaveSystem::SaveData(SaveInfoPlayer{4, 1}, path));
+    EXPECT_FALSE(SaveHealth::Failing());
+    std::filesystem::create_directory(path + ".tmp");
+    EXPECT_FALSE(SaveSystem::SaveData(SaveInfoPlayer{5, 1}, path));
+    EXPECT_EQ(SaveHealth::FailureRuns(), 2);
+}
+
+TEST_F(SaveSystemTest, WhatInterruptedSavesLeftIsRemovedAtStart) {
+    for (const char* name : {"Collection.fun.tmp", "map_World 2.fun.tmp", "prefs.json.tmp", "notes.tmp", "Squad.fun"}) {
+        WriteFile(folder + "/" + name, "x");
+    }
+    std::filesystem::create_directory(folder + "/Egg.fun.tmp");
+    SaveSystem::RemoveStaleTemporaries(folder);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Egg.fun.tmp", "Squad.fun", "notes.tmp"}));
 }
 
 TEST_F(SaveSystemTest, ADamagedFileIsSetAsideAndReadsAsMissing) {

@@ -140,6 +140,10 @@ static class Cases {
         all["land_map_shared"] = sharedMap;
 
         all["land_map_nulls"] = new SaveLandMap();
+        var nullGate = new SaveLandMap();
+        nullGate.isOpen = new bool[] { true, true };
+        nullGate.gateDatas = new GateData[][] { new GateData[] { Gate(1, 5, 30), null }, new GateData[] { null } };
+        all["land_map_null_gate"] = nullGate;
 
         var sparse = new SaveLandMap();
         sparse.gateDatas = new GateData[600][];

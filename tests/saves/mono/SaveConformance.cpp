@@ -128,29 +128,36 @@ std::map<std::string, Case> AllCases() {
     eggNullLists.timeClaim = -1.5f;
     all["egg_null_lists"] = Make(eggNullLists);
 
+    // A gate of a map file may be null: the runtime leaves an unfilled slot so.
+    using Gate = std::optional<GateData>;
+    auto Gates = [](std::initializer_list<GateData> list) { return std::vector<Gate>(list.begin(), list.end()); };
     SaveLandMap map;
     map.locationCanGo = true;
     map.sendEvent = false;
     map.isOpen = std::vector<bool>{true, false, false, true};
     map.claimEgg = std::vector<bool>{false, true, false, false};
-    map.gateDatas = std::vector<NullableList<GateData>>{std::vector<GateData>{{1, 0, 100}, {2, 50, 200}}, std::nullopt,
-                                                        std::vector<GateData>{}, std::vector<GateData>{{3, 7, 9}}};
+    map.gateDatas = std::vector<NullableList<Gate>>{Gates({{1, 0, 100}, {2, 50, 200}}), std::nullopt, Gates({}),
+                                                    Gates({{3, 7, 9}})};
     all["land_map"] = Make(map);
 
     SaveLandMap sharedMap;
     sharedMap.sendEvent = true;
     sharedMap.isOpen = sharedMap.claimEgg = std::vector<bool>{true, true, false};
-    std::vector<GateData> gates{{1, 10, 20}};
-    sharedMap.gateDatas =
-        std::vector<NullableList<GateData>>{gates, std::vector<GateData>{{2, 0, 30}, {2, 0, 30}}, gates};
+    std::vector<Gate> gates = Gates({{1, 10, 20}});
+    sharedMap.gateDatas = std::vector<NullableList<Gate>>{gates, Gates({{2, 0, 30}, {2, 0, 30}}), gates};
     all["land_map_shared"] = Make(sharedMap);
 
     all["land_map_nulls"] = Make(SaveLandMap{});
+    SaveLandMap nullGate;
+    nullGate.isOpen = std::vector<bool>{true, true};
+    nullGate.gateDatas = std::vector<NullableList<Gate>>{std::vector<Gate>{GateData{1, 5, 30}, std::nullopt},
+                                                         std::vector<Gate>{std::nullopt}};
+    all["land_map_null_gate"] = Make(nullGate);
 
     SaveLandMap sparse;
     sparse.gateDatas.emplace(600);
-    (*sparse.gateDatas)[0] = std::vector<GateData>{{1, 1, 1}};
-    (*sparse.gateDatas)[599] = std::vector<GateData>{{599, 2, 3}};
+    (*sparse.gateDatas)[0] = Gates({{1, 1, 1}});
+    (*sparse.gateDatas)[599] = Gates({{599, 2, 3}});
     all["land_map_many_nulls"] = Make(sparse);
 
     SaveLandMap big;
@@ -164,7 +171,7 @@ std::map<std::string, Case> AllCases() {
         (*big.isOpen)[i] = i % 2 == 0;
         (*big.claimEgg)[i] = i % 3 == 0;
         auto& list = (*big.gateDatas)[i].emplace();
-        for (int k = 0; k < perLand; ++k) list.push_back({i + 1, i * k, 100 * (k + 1)});
+        for (int k = 0; k < perLand; ++k) list.push_back(GateData{i + 1, i * k, 100 * (k + 1)});
     }
     all["land_map_large"] = Make(big);
 
