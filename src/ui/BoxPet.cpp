@@ -113,6 +113,11 @@ void BoxPet::BuildViews(platform::Scene& scene, Vector2 size, LockLook lockLook)
     L::Stretched(&card.GetNode(), 9);
     card.raycastTarget = false;
     unlock.bg = &card;
+    ui::Text& none = L::Label(scene, unlockNode, "Empty", "Empty", 34);
+    L::Stretched(&none.GetNode());
+    none.color = Color::Rgb(0x9aa3b8);
+    none.GetNode().SetActive(false);
+    unlock.empty = &none.GetNode();
     Node* hasPet = scene.CreateNode("HasPet", unlockNode);
     L::Stretched(hasPet);
     unlock.hasPet = hasPet;

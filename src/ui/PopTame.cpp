@@ -19,7 +19,10 @@
 #include "player/PlayerController.h"
 #include "tutorial/TutorialController.h"
 #include "ui/PopupManager.h"
+#include "ui/MyCollection.h"
+#include "ui/SelectReplacePet.h"
 #include "ui/UIEvolve.h"
+#include "ui/UIInventory.h"
 #include "ui/UIManager.h"
 
 #include <string>
@@ -229,10 +232,18 @@ bool PopTame::PutInFreeSlot() {
 }
 
 void PopTame::OpenInventoryOn(MonsterData* species) {
-    // The inventory picks the squad member to replace; until it can be told which
-    // monster comes in, it opens on the collection as it stands.
-    if (species != nullptr) platform::Log::Info("PopTame: {} waits for a squad place", species->GetName(false));
-    if (UIManager::ins != nullptr) UIManager::ins->ShowUI(MenuUI::Inventory);
+    // The inventory opens with the new monster already picked: the player only
+    // taps the squad member it replaces. Showing the screen clears any pick, so
+    // the pick comes after.
+    UIManager* ui = UIManager::ins;
+    if (ui == nullptr) return;
+    ui->ShowUI(MenuUI::Inventory);
+    UIInventory* inventory = ui->inventory;
+    if (species == nullptr || inventory == nullptr || inventory->myCollection == nullptr ||
+        inventory->selectReplacePet == nullptr) {
+        return;
+    }
+    inventory->selectReplacePet->SelectMonster(inventory->myCollection->GetBoxPet(species));
 }
 
 void PopTame::AddToTeam() {

@@ -36,10 +36,12 @@ void Unlock::SetLevel(int amount) {
 
 void Unlock::NonePetInBox() {
     if (hasPet != nullptr) hasPet->SetActive(false);
+    if (empty != nullptr) empty->SetActive(true);
 }
 
 void Unlock::HasPet() {
     if (hasPet != nullptr) hasPet->SetActive(true);
+    if (empty != nullptr) empty->SetActive(false);
 }
 
 void Unlock::Active(bool value) { GetNode().SetActive(value); }

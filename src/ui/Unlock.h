@@ -25,6 +25,7 @@ public:
     platform::ui::ModelView* imgPet = nullptr;  // the monster drawn as its icon
     platform::ui::Image* fillHealth = nullptr;
     platform::Node* hasPet = nullptr;         // picture, level and health; off for an empty slot
+    platform::Node* empty = nullptr;          // says so in an empty slot
     platform::ui::Text* txtLevel = nullptr;
     platform::ui::Button* btnChoice = nullptr;
 

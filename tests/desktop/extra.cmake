@@ -4,6 +4,10 @@ if(TARGET tamerlands)
   add_executable(check_screenshot ${CMAKE_CURRENT_LIST_DIR}/check_screenshot.cpp)
   target_include_directories(check_screenshot PRIVATE /usr/include/stb)
 
+  # Not a test: pictures of the inventory and evolution screens for a person to look at.
+  add_executable(collection_shots ${CMAKE_CURRENT_LIST_DIR}/collection_shots.cpp)
+  target_link_libraries(collection_shots PRIVATE game platform_sdl)
+
   add_test(NAME Desktop.Help COMMAND tamerlands --help)
   foreach(bad "--no-such-flag" "--window;huge" "--window;10x10" "--walk;2,0" "--frames;5" "--screenshot"
           "--screenshot;s.png;--walk;nan,0")

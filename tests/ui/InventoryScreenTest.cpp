@@ -14,11 +14,13 @@
 #include "platform/ui/ModelView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetPress.h"
+#include "tutorial/TutorialController.h"
 #include "ui/BoxPet.h"
 #include "ui/BoxTeam.h"
 #include "ui/Lock.h"
 #include "ui/MyCollection.h"
 #include "ui/MyTeam.h"
+#include "ui/PopupManager.h"
 #include "ui/SelectReplacePet.h"
 #include "ui/UIInventory.h"
 #include "ui/UIManager.h"
@@ -177,6 +179,27 @@ TEST_F(InventoryScreenTest, ASlotOpenedFromItsLockedBoxTakesAPickedMonster) {
     ASSERT_EQ(Press("BoxTeam 2/BtnChoice"), PressResult::Pressed);
     EXPECT_EQ(Gm().squadPetUse[2].idPet, 4);
     EXPECT_NE(PetOfSlot(2), nullptr);
+}
+
+TEST_F(InventoryScreenTest, ATamedMonsterWithNoFreeSlotArrivesPickedAndReplacesTheSlotTapped) {
+    Start();
+    Own(2);
+    Gm().ReplaceSquad(1, 2);
+    Gc().SpawnPetReplace(Gm().squadPetUse[1]);
+    Frames(2);
+    // Past the first taming, whose popup offers only the collection.
+    game::TutorialController::ins->firstSendToCollection = false;
+    Gm().TamedComplete(Gm().monsterDatas[6]);
+    Frames(30);
+    ASSERT_EQ(game::PopupManager::ins->current, game::MenuPopup::Tame);
+    ASSERT_EQ(Press("PopTame/BtnAddTeam"), PressResult::Pressed);
+    ASSERT_TRUE(Inventory().Showing());
+    ASSERT_NE(Inventory().selectReplacePet->monsterSelect, nullptr) << "the new monster is already picked";
+    EXPECT_EQ(Inventory().selectReplacePet->monsterSelect->monsterData->idMonster, 6);
+    ASSERT_EQ(Press("BoxTeam 1/BtnChoice"), PressResult::Pressed);
+    EXPECT_EQ(Gm().squadPetUse[1].idPet, 6);
+    EXPECT_EQ(Gm().squadPetUse[0].idPet, 0);
+    EXPECT_FALSE(Used(CollectionBox(2))) << "the monster it replaced is back in the collection";
 }
 
 TEST_F(InventoryScreenTest, ClosingTheScreenFadesBackToPlayAndLeavesATutorialState) {
