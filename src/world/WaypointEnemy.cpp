@@ -37,16 +37,18 @@ WaypointEnemy& WaypointEnemy::Create(platform::Scene& scene, platform::Node* par
     platform::Node* root = scene.CreateNode("WaypointEnemy", parent);
     auto& rect = root->AddComponent<platform::ui::RectTransform>();
     rect.SetAnchors({0, 1}, {0, 1});
-    rect.sizeDelta = {110, 110};
+    // Small enough to stay whole inside the 50-pixel margin it is held in.
+    rect.sizeDelta = {80, 80};
+    rect.SetAnchoredPosition({60, -60});
     platform::Node* arrow = scene.CreateNode("imgArrow", root);
     arrow->AddComponent<platform::ui::RectTransform>().Stretch();
     auto& badge = arrow->AddComponent<platform::ui::Image>();
     badge.color = platform::Color::Rgb(0xe5534b, 0.9f);
-    badge.cornerRadius = 55;
+    badge.cornerRadius = 40;
     badge.outlineWidth = 5;
     badge.outlineColor = platform::Color::Rgb(0xffffff);
     platform::Node* tip = scene.CreateNode("tip", arrow);
-    tip->AddComponent<platform::ui::RectTransform>().Stretch(18, 18, 18, 18);
+    tip->AddComponent<platform::ui::RectTransform>().Stretch(12, 12, 12, 12);
     auto& cone = tip->AddComponent<platform::ui::ModelView>();
     // A cone lying along +x: the arrow points where the widget is turned.
     cone.parts = {platform::ModelPart{platform::PrimitiveShape::Cone, {}, {0, 0, -90}, {0.6f, 1.0f, 0.6f},
@@ -107,7 +109,9 @@ void WaypointEnemy::LateUpdate(float dt) {
     float angle = -90.0f;
     const bool onScreen = p.z > 0 && p.x > 0 && p.x < screen.x && p.y > 0 && p.y < screen.y;
     if (onScreen) {
+        // Hidden, it still glides to the point, kept inside the margin like the shown arrow.
         arrowShown = false;
+        p = {std::clamp(p.x, minX, maxX), std::clamp(p.y, minY, maxY), p.z};
     } else {
         arrowShown = true;
         // Behind the camera the projection is mirrored through the centre.
