@@ -16,6 +16,7 @@
 #include "core/PoolManager.h"
 #include "data/DataMyCollection.h"
 #include "data/MonsterData.h"
+#include "data/SaveSystem.h"
 #include "data/MySquad.h"
 #include "platform/log/Log.h"
 #include "platform/math/Quaternion.h"
@@ -288,6 +289,8 @@ void GameController::ChangeMap(int index) {
         UnloadSceneOf(mapController);
         mapController = nullptr;
     }
+    // The old map's saves are on disk before the new one loads over them.
+    SaveSystem::Flush();
     loadingMap = true;
     platform::RoutineHandle load = StartRoutine(IeLoadScene(index, previous));
     std::function<void()> onDark = [] {

@@ -15,7 +15,9 @@
 #include "core/Prefs.h"
 #include "data/MySquad.h"
 #include "platform/math/Quaternion.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Node.h"
+#include "platform/services/BannerStrip.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -114,7 +116,7 @@ ui::Button& MakeButton(Node* node, Color color, float radius) {
 ui::Button& ContextButton(platform::Scene& scene, Node* parent, const char* name, Color color, const char* text,
                           bool video) {
     Node* node = scene.CreateNode(name, parent);
-    Place(node, {0.5f, 0}, {0.5f, 0}, ContextSize, {0, UIGamePlay::BannerStrip + 40});
+    Place(node, {0.5f, 0}, {0.5f, 0}, ContextSize, {0, platform::services::BannerStrip::Height + 40});
     auto& button = MakeButton(node, color, 75);
     Label(scene, node, "Label", text, 58, {0.5f, 0.5f}, {ContextSize.x - 60, 90}, {video ? -16.0f : 0.0f, 0});
     if (video) VideoBadge(scene, node);
@@ -212,7 +214,7 @@ UIGamePlay& UIGamePlay::Create(platform::Scene& scene, Node* parent, int squadSl
     hud.txtTimeCoin = &CountdownPill(scene, root, "TimeCoin", "x1.5", Color::Rgb(0xffd24a), 2);
 
     // The two corner buttons stand on the banner strip's upper edge.
-    const float cornerY = BannerStrip + 20;
+    const float cornerY = platform::services::BannerStrip::Height + BannerGap;
     Node* inventory = scene.CreateNode("BtnInventory", root);
     Place(inventory, {0, 0}, {0, 0}, {CornerButton, CornerButton}, {Margin + 16, cornerY});
     hud.btnInventory = &MakeButton(inventory, Color::Rgb(0x8a5a2b), 44);
@@ -254,6 +256,11 @@ UIGamePlay& UIGamePlay::Create(platform::Scene& scene, Node* parent, int squadSl
     hud.btnClaimEgg->onClick = [self] { self->ClaimEgg(); };
     hud.btnBicycle = &ContextButton(scene, root, "BtnDrive", Color::Rgb(0x2e9e5b), "Ride", true);
     hud.btnBicycle->onClick = [self] { self->DriveBicycle(); };
+    hud.overBanner = {{inventory->GetComponent<ui::RectTransform>(), BannerGap},
+                      {hud.gHealling->GetComponent<ui::RectTransform>(), BannerGap}};
+    for (ui::Button* context : {hud.btnFightRare, hud.btnFishing, hud.btnClaimEgg, hud.btnBicycle}) {
+        hud.overBanner.push_back({context->GetNode().GetComponent<ui::RectTransform>(), BannerGap * 2});
+    }
 
     // A test of tap positions, off unless someone switches it on.
     Node* tap = scene.CreateNode("TapToFire", root);
@@ -310,6 +317,27 @@ void UIGamePlay::Start() {
     SetShown(btnFightRare, shownButton == ButtonGamePlay::FightRare);
     SetShown(btnClaimEgg, shownButton == ButtonGamePlay::Egg);
     SetShown(btnBicycle, shownButton == ButtonGamePlay::Drive);
+}
+
+float UIGamePlay::BannerRoom(Vector2 screen) const {
+    // The banner's canvas scales by width from the reference screen; this screen's
+    // canvas may weigh the height in, so the strip is measured in pixels first.
+    const float pixels = platform::services::BannerStrip::Height * ui::Canvas::ScaleFor(screen, {1080, 1920}, 0.0f);
+    const ui::Canvas* canvas = GetNode().GetComponentInParent<ui::Canvas>();
+    const float scale = canvas != nullptr ? canvas->ScaleFactor(screen) : 1.0f;
+    return scale > 0.0f ? pixels / scale : pixels;
+}
+
+void UIGamePlay::LateUpdate(float) {
+    auto* input = GetScene().GetFacility<platform::Input>();
+    if (input == nullptr) return;
+    const Vector2 screen = input->ScreenSize();
+    if (screen.x == laidOutFor.x && screen.y == laidOutFor.y) return;
+    laidOutFor = screen;
+    const float room = BannerRoom(screen);
+    for (const OverBanner& widget : overBanner) {
+        widget.rect->SetAnchoredPosition({widget.rect->AnchoredPosition().x, room + widget.over});
+    }
 }
 
 void UIGamePlay::ActiveShow(bool value) {

@@ -2,6 +2,7 @@
 
 #include "activities/Egg.h"
 #include "activities/EggTimer.h"
+#include "platform/math/Vector2.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Scene.h"
 #include "ui/ButtonGamePlay.h"
@@ -15,6 +16,7 @@ namespace platform {
 class Node;
 namespace ui {
 class Button;
+class RectTransform;
 class Text;
 }  // namespace ui
 }  // namespace platform
@@ -41,10 +43,10 @@ class UIGamePlay : public ControlUI {
 public:
     // Layout, in canvas units of the 1080 × 1920 reference screen.
     static constexpr float Margin = 24.0f;
-    static constexpr float BoxWidth = 132.0f;
-    static constexpr float BoxHeight = 178.0f;
-    static constexpr float BoxGap = 10.0f;
-    static constexpr float BannerStrip = 170.0f;  // kept free at the bottom for a banner
+    static constexpr float BoxWidth = 124.0f;
+    static constexpr float BoxHeight = 168.0f;
+    static constexpr float BoxGap = 8.0f;
+    static constexpr float BannerGap = 20.0f;  // between the banner strip and the buttons over it
 
     UIGamePlay() { menuUI = MenuUI::GamePlay; }
 
@@ -98,6 +100,11 @@ public:
 
     void Start() override;
     void ActiveShow(bool value) override;
+    // Keeps the bottom buttons over the banner strip as the window changes.
+    void LateUpdate(float dt) override;
+    // The banner strip's height in this screen's canvas units, for a screen of
+    // `screen` pixels.
+    float BannerRoom(platform::Vector2 screen) const;
 
     // --- told by the world ---
     // The hero entered (true) or left (false) an area holding a rare monster.
@@ -133,6 +140,13 @@ private:
     PointFishing* FishingPoint();
 
     platform::NodeRef rareRef, eggRef, fishingRef, bicycleRef;
+    // The widgets that stand on the banner strip, each with its height over it.
+    struct OverBanner {
+        platform::ui::RectTransform* rect;
+        float over;
+    };
+    std::vector<OverBanner> overBanner;
+    platform::Vector2 laidOutFor;  // the screen the bottom row was last placed for
 };
 
 }  // namespace game
