@@ -110,11 +110,12 @@ void GameController::StartGame() {
         return;
     }
     MapController* present = GetScene().FindObjectOfType<MapController>();
-    if (!GameManager::ins->testMode) {
+    // Test mode plays a map already in the scene; without one it loads the map as
+    // a normal start does, or the hero would fall through an empty world.
+    if (!GameManager::ins->testMode || present == nullptr) {
         StartRoutine(IeStartGame(present));
         return;
     }
-    // Test mode plays the map already in the scene, without loading anything.
     if (TutorialController::ins != nullptr) TutorialController::ins->FirstLoad();
     mapController = present;
     if (mapController != nullptr) mapController->OnStart();
