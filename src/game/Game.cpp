@@ -52,6 +52,7 @@
 #include "services/ManagerAds.h"
 #include "world/DungeonStarter.h"
 #include "world/MapSceneFactories.h"
+#include "world/WaypointEnemy.h"
 #include "data/SaveHealth.h"
 #include "data/SaveSystem.h"
 #include "platform/dungeon/DungeonGenerator.h"
@@ -191,6 +192,10 @@ void Game::BuildGameScene() {
     popups.tame = &PopTame::Create(scene, &popups.GetNode());
     popups.treasure = &PopTreasure::Create(scene, &popups.GetNode());
     PopTame* tame = popups.tame;
+    // The arrow to the nearest fight rides on the play screen, so it goes with it.
+    platform::Node* arrowCanvas = scene.CreateNode("WaypointCanvas", &ui.gamePlay->GetNode());
+    arrowCanvas->AddComponent<platform::ui::Canvas>();
+    WaypointEnemy::Create(scene, arrowCanvas).nearestBattle = true;
     gm.onShowTame = [tame](MonsterData& species, bool hasStarFall) { tame->ShowTame(species, hasStarFall); };
     tutorial.skipTutorial = gm.config.skipTutorial;
     if (auto key = gm.config.tutorialKeySave.find("T_Battle"); key != gm.config.tutorialKeySave.end()) {
