@@ -110,11 +110,12 @@ void GameController::StartGame() {
         return;
     }
     MapController* present = GetScene().FindObjectOfType<MapController>();
-    if (!GameManager::ins->testMode) {
+    // Test mode plays a map already in the scene; without one it loads the map as
+    // a normal start does, or the hero would fall through an empty world.
+    if (!GameManager::ins->testMode || present == nullptr) {
         StartRoutine(IeStartGame(present));
         return;
     }
-    // Test mode plays the map already in the scene, without loading anything.
     if (TutorialController::ins != nullptr) TutorialController::ins->FirstLoad();
     mapController = present;
     if (mapController != nullptr) mapController->OnStart();
@@ -143,6 +144,13 @@ platform::Routine GameController::IeStartGame(MapController* previous) {
     FirebaseManager::LogEvent("level_start", GameManager::ins->mapChoice);
     AdjustManager::LevelStart(GameManager::ins->mapChoice);
     loadingMap = false;
+    // A run that starts on a healing point heals the squad once it is in place: the
+    // hero was standing in it before his pets came, so walking in never happened
+    // for them.
+    co_await platform::NextFrame();
+    if (mapController != nullptr) {
+        for (HealthArea* heal : mapController->healthArea) heal->HealHere();
+    }
 }
 
 platform::Routine GameController::IeLoadMapScene(int index, int fallback) {
