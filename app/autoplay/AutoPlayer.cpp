@@ -161,6 +161,14 @@ bool AutoPlayer::HandleScreens() {
     // A short pause on every new screen, as a player reads it first.
     if (shown < 0.5) return popup != 0 || (ui->current != game::MenuUI::GamePlay && ui->current != game::MenuUI::None);
 
+    // The tutorial's overlays: each has one button, the thing to do.
+    for (const char* overlay : {"BtnTutorialMove", "BtnTutorialEvolve", "BtnTutorialInventory"}) {
+        if (platform::ui::FindWidget(game.GetScene(), overlay) != nullptr) {
+            Press(overlay);
+            return true;
+        }
+    }
+
     if (popups != nullptr) {
         switch (popups->current) {
             case game::MenuPopup::Tame:
