@@ -66,7 +66,10 @@ void Hack::ResetData() {
     // The game scene again, as on a first start: the records load their first-run
     // state from the files that are gone, and the first map is loaded afresh.
     TakeBackSquad(*gm);
-    if (TutorialController::ins != nullptr) TutorialController::ins->battle.Load();
+    if (TutorialController* tutorial = TutorialController::ins) {
+        tutorial->ReadStates();
+        tutorial->FirstLoad();
+    }
     gm->Start();
     if (auto* setting = GetNode().GetComponentInParent<Setting>()) setting->OnShow();
 }
