@@ -3,6 +3,7 @@
 #include "GameCommandLine.h"
 #include "data/ContentError.h"
 #include "game/Game.h"
+#include "platform/files/FileWriter.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/sdl/DesktopApp.h"
@@ -24,6 +25,8 @@ constexpr const char* Usage =
     "  --content-dir DIR     designer data folder (default: the built-in content)\n"
     "  --seed N              random seed (default 1)\n"
     "  --dev                 a development run: test tools on the settings panel\n"
+    "  --dungeon DIFFICULTY  a generated dungeon in place of the maps: \"easy\" (10\n"
+    "                        rooms, 10 chests), \"hard\" (20 rooms), any other word 50\n"
     "  --mute                no sound device\n"
     "  --verbose             log information lines too\n"
     "  --screenshot FILE     run without a person: play --frames fixed steps of 1/60 s,\n"
@@ -111,6 +114,8 @@ int main(int argc, char** argv) {
     platform::Log::SetMinimumLevel(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning);
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
 
+    // Saves are made durable on the writer thread, so a save never stalls a frame.
+    platform::FileWriter::Shared().SetBackground(true);
     std::optional<game::Game> created;
     try {
         created.emplace(options);

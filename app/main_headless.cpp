@@ -9,6 +9,7 @@
 #include "data/ContentError.h"
 #include "data/MonsterData.h"
 #include "game/Game.h"
+#include "platform/files/FileWriter.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/math/Vector2.h"
@@ -22,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -39,6 +41,8 @@ constexpr const char* Usage =
     "  --content-dir D    designer data folder (default: the built-in content)\n"
     "  --seed N           random seed (default 1)\n"
     "  --dev              a development run: test tools on the settings panel\n"
+    "  --dungeon DIFFICULTY  a generated dungeon in place of the maps: \"easy\" (10\n"
+    "                     rooms, 10 chests), \"hard\" (20 rooms), any other word 50\n"
     "  --frames N         frames of 1/60 s to run (default 600; with a script:\n"
     "                     until the script has run, plus half a second; with\n"
     "                     --autoplay: until the bot stops, at most 24 game hours)\n"
@@ -134,7 +138,13 @@ bool ParseScript(const std::string& path, std::vector<Step>& steps, std::string&
             ok = static_cast<bool>(words >> step.map) && step.map >= 1;
         } else if (verb == "press") {
             step.kind = Step::Kind::Press;
-            ok = static_cast<bool>(words >> step.widget);
+            // Widget names may hold spaces ("BoxTeam 1/BtnChoice"): the name is the
+            // rest of the line.
+            std::getline(words >> std::ws, step.widget);
+            while (!step.widget.empty() && std::isspace(static_cast<unsigned char>(step.widget.back())) != 0) {
+                step.widget.pop_back();
+            }
+            ok = !step.widget.empty();
         }
         step.where = path + ":" + std::to_string(number);
         if (ok && (words >> rest)) ok = false;  // nothing may follow
@@ -356,6 +366,8 @@ int main(int argc, char** argv) {
 
     platform::Log::SetMinimumLevel(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning);
     std::optional<game::Game> game;
+    // Saves are made durable on the writer thread, so a save never stalls a frame.
+    platform::FileWriter::Shared().SetBackground(true);
     try {
         game.emplace(options);
     } catch (const game::ContentError& error) {

@@ -16,6 +16,7 @@
 #include "core/PoolManager.h"
 #include "data/DataMyCollection.h"
 #include "data/MonsterData.h"
+#include "data/SaveSystem.h"
 #include "data/MySquad.h"
 #include "platform/log/Log.h"
 #include "platform/math/Quaternion.h"
@@ -109,11 +110,12 @@ void GameController::StartGame() {
         return;
     }
     MapController* present = GetScene().FindObjectOfType<MapController>();
-    if (!GameManager::ins->testMode) {
+    // Test mode plays a map already in the scene; without one it loads the map as
+    // a normal start does, or the hero would fall through an empty world.
+    if (!GameManager::ins->testMode || present == nullptr) {
         StartRoutine(IeStartGame(present));
         return;
     }
-    // Test mode plays the map already in the scene, without loading anything.
     if (TutorialController::ins != nullptr) TutorialController::ins->FirstLoad();
     mapController = present;
     if (mapController != nullptr) mapController->OnStart();
@@ -288,6 +290,8 @@ void GameController::ChangeMap(int index) {
         UnloadSceneOf(mapController);
         mapController = nullptr;
     }
+    // The old map's saves are on disk before the new one loads over them.
+    SaveSystem::Flush();
     loadingMap = true;
     platform::RoutineHandle load = StartRoutine(IeLoadScene(index, previous));
     std::function<void()> onDark = [] {

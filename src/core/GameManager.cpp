@@ -412,6 +412,8 @@ void GameManager::Start() {
         for (size_t i = 0; i < myCollectionDatas.size(); ++i) {
             myCollectionDatas[i].CalculatorPower(monsterDatas[i], true);
         }
+        // No file is read, but the maps still need their first lands open.
+        for (MapData& map : mapData) map.ApplyFirstRun();
     } else {
         LoadMonsterData();
         LoadMyCollection();

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 namespace game {
 
 namespace {
@@ -19,6 +21,17 @@ constexpr float MaxAttackLength = 1.5f;
 
 const char* const ColumnNames[CatalogueColumns] = {"stage-1 name", "stage-2 name", "hp",       "atk",
                                                    "expKill",      "monsterType",  "owenByMap"};
+// The header line, as the data editor writes it: the columns are read by place, so
+// a header that names them otherwise means a file laid out for another reader.
+const char* const HeaderNames[CatalogueColumns] = {"NameE1", "NameE2", "Hp", "Atk", "ExpKill", "MonsterType", "OwenByMap"};
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    }
+    return true;
+}
 
 int ColumnOf(std::string_view line, std::string_view cell) { return static_cast<int>(cell.data() - line.data()) + 1; }
 
@@ -108,12 +121,27 @@ void CatalogueLoader::ReadDataMonster(std::string_view text, const std::string& 
                                       std::vector<MonsterData>& monsterDatas,
                                       std::vector<DataMyCollection>& myCollectionDatas) {
     const std::vector<std::string_view> lines = Text::SplitLines(text);
+    if (!lines.empty()) {
+        const std::vector<std::string_view> header = Text::SplitCells(lines[0]);
+        for (int c = 0; c < CatalogueColumns; ++c) {
+            std::string_view cell = c < static_cast<int>(header.size()) ? Text::Trim(header[static_cast<size_t>(c)]) : "";
+            if (!SameName(cell, HeaderNames[c])) {
+                throw ContentError::At(file, 1, c < static_cast<int>(header.size()) ? ColumnOf(lines[0], header[static_cast<size_t>(c)])
+                                                                                     : static_cast<int>(lines[0].size()) + 1,
+                                       fmt::format("header column {} is \"{}\", not {}", c + 1, cell, HeaderNames[c]));
+            }
+        }
+    }
     for (size_t k = 1; k + 1 < lines.size(); ++k) {
         const size_t id = k - 1;
         if (id >= monsterDatas.size() || id >= myCollectionDatas.size()) break;
         const std::string_view line = lines[k];
         const int lineNo = static_cast<int>(k) + 1;
         const std::vector<std::string_view> cells = Text::SplitCells(line);
+        if (cells.size() > CatalogueColumns) {
+            throw ContentError::At(file, lineNo, ColumnOf(line, cells[CatalogueColumns]),
+                                   fmt::format("{} columns, but the header names {}", cells.size(), CatalogueColumns));
+        }
         if (cells.size() < CatalogueColumns) {
             throw ContentError::At(file, lineNo, static_cast<int>(line.size()) + 1,
                                    fmt::format("{} columns expected ({}, ...), found {}", CatalogueColumns,

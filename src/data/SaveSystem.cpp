@@ -2,6 +2,7 @@
 
 #include "data/SaveHealth.h"
 #include "data/SaveRecordCodec.h"
+#include "platform/files/FileWriter.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 
@@ -58,6 +59,7 @@ void SetAside(const std::string& path, const std::string& reason) {
 }  // namespace
 
 bool SaveSystem::Present(const std::string& path) {
+    platform::FileWriter::WaitForShared(path);  // a first image may still be in hand
     std::error_code error;
     return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
@@ -85,11 +87,19 @@ bool SaveSystem::SaveData(const T& data, const std::string& path) {
         SaveHealth::WriteFailed(path);
         return false;
     }
-    const bool written = Files::WriteAtomic(path, SaveRecordCodec::Encode(data));
-    if (written) SaveHealth::WriteSucceeded();
-    else SaveHealth::WriteFailed(path);
-    return written;
+    // The fsyncs of a durable replacement take milliseconds: in the game they
+    // happen on the writer thread, off the frame, and the outcome reaches
+    // SaveHealth from there.
+    return platform::FileWriter::Shared().Write(path, SaveRecordCodec::Encode(data), [path](bool written) {
+        if (written) {
+            SaveHealth::WriteSucceeded();
+        } else {
+            SaveHealth::WriteFailed(path);
+        }
+    });
 }
+
+bool SaveSystem::Flush() { return platform::FileWriter::Shared().Flush(); }
 
 template <typename T>
 std::optional<T> SaveSystem::LoadData(const std::string& path) {

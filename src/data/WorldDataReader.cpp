@@ -103,12 +103,19 @@ void WorldDataReader::Check(std::string_view text, const std::string& file,
     const int lands = CountLandLines(text);
     if (lands < 1) problems.Add(1, 1, "two header lines and at least one land line expected");
 
+    // A cell past the header's columns belongs to no column: a stray comma that
+    // shifts nothing now, but says the line is not what its author meant.
+    const size_t headerColumns = lines.empty() ? 0 : Text::SplitCells(lines[0]).size();
     for (int t = 0; t < lands; ++t) {
         const size_t i = static_cast<size_t>(t) + Text::HeaderLines;
         const std::string_view line = lines[i];
         const int lineNo = static_cast<int>(i) + 1;
         const std::vector<std::string_view> cells = Text::SplitCells(line);
         const int end = static_cast<int>(line.size()) + 1;
+        if (cells.size() > headerColumns) {
+            problems.Add(lineNo, CharColumn(line, cells, static_cast<int>(headerColumns)),
+                         fmt::format("{} columns, but the header names {}", cells.size(), headerColumns));
+        }
         if (cells.size() < 21) {
             problems.Add(lineNo, end, fmt::format("a land line has at least 21 columns, this one {}", cells.size()));
         }

@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
 #include "data/GameContent.h"
+#include "data/SaveSystem.h"
 #include "platform/files/Files.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
@@ -46,9 +47,11 @@
 #include "services/AdmobManager.h"
 #include "services/FirebaseManager.h"
 #include "services/ManagerAds.h"
+#include "world/DungeonStarter.h"
 #include "world/MapSceneFactories.h"
 #include "data/SaveHealth.h"
 #include "data/SaveSystem.h"
+#include "platform/dungeon/DungeonGenerator.h"
 
 namespace game {
 
@@ -209,6 +212,25 @@ void Game::BuildGameScene() {
     popups.eggOpen = &PopEggOpen::Create(scene, &popups.GetNode());
     onPause = [&ui](bool paused) { ui.OnApplicationPause(paused); };
     onQuit = [&ui] { ui.OnApplicationQuit(); };
+
+    // --- dungeon: a generated level in place of the maps (--dungeon) ---
+    if (!options.dungeon.empty()) {
+        DungeonStarter& dungeon = DungeonStarter::Build(scene, canvas, options.dungeon, options.seed);
+        gm.onStartGame = nullptr;  // no map to load
+        PlayerController* player = &hero;
+        platform::DungeonGenerator* level = dungeon.generator;
+        dungeon.onGenerated = [controller, player, level, &gm] {
+            if (player->playerCombat != nullptr) player->playerCombat->StartGame();
+            controller->ActiveCamMap();
+            if (!level->Rooms().empty()) player->main->SetPosition(level->GetNode().Position() + level->Rooms().front().Centre());
+            for (auto& slot : gm.squadPetUse) controller->SpawnPet(slot, false, false);
+            player->PlayerStart();
+            if (UIManager::ins != nullptr) {
+                UIManager::ins->StartGame();
+                UIManager::ins->ShowUI(MenuUI::GamePlay);
+            }
+        };
+    }
 }
 
 Game::~Game() { Quit(); }
@@ -227,6 +249,9 @@ void Game::ApplyPause() {
     if (GameManager::ins != nullptr) GameManager::ins->OnApplicationPause(paused);
     if (ManagerAds::ins != nullptr) ManagerAds::ins->OnApplicationPause(paused);
     if (onPause) onPause(paused);
+    // Sent to the background the app may be killed at any moment: what the pause
+    // hooks saved is on disk before the app goes.
+    if (paused) SaveSystem::Flush();
     services->ads.ApplicationState(paused ? platform::services::AppState::Background
                                           : platform::services::AppState::Foreground);
 }
@@ -235,6 +260,7 @@ void Game::Quit() {
     if (quit) return;
     quit = true;
     if (onQuit) onQuit();
+    SaveSystem::Flush();
 }
 
 void Game::Frame(float dt) {

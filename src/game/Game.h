@@ -22,6 +22,7 @@ struct GameOptions {
     std::string contentDir = TAMERLANDS_CONTENT_DIR;
     uint64_t seed = 1;
     bool dev = false;     // a development run: the test tools are on the settings panel
+    std::string dungeon;  // not empty: a generated dungeon of this difficulty in place of the maps
     // False: only the facilities and the frame, no managers, hero or map (for tests
     // of the engine facilities inside the real frame).
     bool buildGameScene = true;

@@ -1,5 +1,8 @@
 #include "ui/BoxUIInfoPet.h"
 
+#include "ui/PopEvolve.h"
+#include "ui/PopupManager.h"
+
 #include "battle/Pet.h"
 #include "data/DataMyCollection.h"
 #include "data/MonsterData.h"
@@ -15,6 +18,8 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/Tu_Evolve.h"
 #include "ui/HealthBar.h"
+#include "ui/PopEvolve.h"
+#include "ui/PopupManager.h"
 #include "ui/UIGamePlay.h"
 #include "ui/UIManager.h"
 
@@ -174,7 +179,9 @@ void BoxUIInfoPet::Active(bool value) { GetNode().SetActive(value); }
 void BoxUIInfoPet::Evolve() {
     // An evolved pet, or one the tutorial does not let evolve yet, gets nothing.
     if (!CanEvolve()) return;
-    // The evolve popup for this box opens here once evolution's screens exist.
+    if (PopupManager::ins != nullptr && PopupManager::ins->evolve != nullptr) {
+        PopupManager::ins->evolve->ShowEvolve(indexSquad);
+    }
 }
 
 bool BoxUIInfoPet::DeadShown() const { return deadShown; }

@@ -1,12 +1,15 @@
 #include "ui/MapPicture.h"
 
+#include "platform/files/Files.h"
+#include "platform/files/JsonText.h"
 #include "platform/log/Log.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Color.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <optional>
+#include <string>
 
 namespace game {
 
@@ -74,9 +77,12 @@ void Collect(const json& node, Vector3 origin, platform::ModelParts& parts) {
 
 platform::ModelParts MapPicture::Read(const std::string& path) {
     platform::ModelParts parts;
-    std::ifstream in(path);
-    json file = in ? json::parse(in, nullptr, false) : json(json::value_t::discarded);
-    if (file.is_discarded() || !file.is_object() || !file.contains("nodes") || !file["nodes"].is_array()) {
+    // The scene file, read again for its shapes: bounded like every read of it.
+    json file;
+    std::string why;
+    std::optional<std::string> text = platform::Files::ReadAll(path);
+    if (!text || !platform::JsonText::Parse(*text, file, why) || !file.is_object() || !file.contains("nodes") ||
+        !file["nodes"].is_array()) {
         platform::Log::Warning("Map picture: cannot read {}", path);
         return parts;
     }

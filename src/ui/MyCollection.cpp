@@ -6,6 +6,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "ui/BoxPet.h"
 #include "ui/InventoryLayout.h"
 #include "ui/MapCollectionUI.h"
@@ -98,6 +99,23 @@ BoxPet* MyCollection::GetBoxPet(const MonsterData* data) const {
         if (box->monsterData != nullptr && box->monsterData->idMonster == data->idMonster) return box;
     }
     return nullptr;
+}
+
+bool MyCollection::ScrollToGroup(GroupMap groupMap) {
+    if (content == nullptr) return false;
+    float top = 0.0f;
+    for (MapCollectionUI* map : allMapCollection) {
+        if (map == nullptr) continue;
+        if (map->groupMap == groupMap) {
+            if (map->allBoxPetsInMap.empty()) return false;
+            if (scroll != nullptr) scroll->StopMovement();
+            content->SetAnchoredPosition({0.0f, 0.0f});
+            if (scroll != nullptr) scroll->MoveContent({0.0f, top});
+            return true;
+        }
+        top += map->Height();
+    }
+    return false;
 }
 
 void MyCollection::Active(bool value) {

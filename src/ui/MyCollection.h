@@ -7,7 +7,8 @@
 
 namespace platform::ui {
 class RectTransform;
-}
+class ScrollRect;
+}  // namespace platform::ui
 
 namespace game {
 
@@ -25,6 +26,7 @@ public:
     std::vector<MapCollectionUI*> allMapCollection;  // one per map group, in list order
     platform::ui::RectTransform* rect = nullptr;     // the panel, slid in from below
     platform::ui::RectTransform* content = nullptr;  // the scrolling list holding the sections
+    platform::ui::ScrollRect* scroll = nullptr;      // drags, flicks and the wheel move `content`
 
     // Builds every box; once, when the game has loaded the collection.
     void Init();
@@ -37,6 +39,9 @@ public:
     void Active(bool value);
     // Slides the panel away below and then switches it off.
     void Hide();
+    // Scrolls the list so that the section of `groupMap` starts at its top (or as
+    // near as the list's end allows). False when the group has no section.
+    bool ScrollToGroup(GroupMap groupMap);
 
     platform::UpdateGroup Group() const override { return platform::UpdateGroup::UI; }
 

@@ -12,8 +12,9 @@
 namespace game {
 
 namespace {
-// Over every screen and popup: the player must see it whatever is open.
-constexpr int SortOrder = 10;
+// Over every screen, popup, the loading screen and the map-change wipe (100): the
+// player must see it whatever is open; under the banner and full-screen ads.
+constexpr int SortOrder = 200;
 }  // namespace
 
 SaveNotice& SaveNotice::Create(platform::Scene& scene, platform::Node* parent) {

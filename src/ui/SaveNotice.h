@@ -22,7 +22,7 @@ class SaveNotice : public platform::Behaviour {
 public:
     static constexpr float ShowTime = 6.0f;  // seconds on screen
     static inline const std::string TextCannotSave = "Progress cannot be saved. Check the free space of the disk.";
-    static inline const std::string TextSetAside = "A save file could not be read and was set aside.";
+    static inline const std::string TextSetAside = "A save file could not be read; that part of the progress starts afresh.";
 
     platform::Node* banner = nullptr;
     platform::ui::Text* label = nullptr;

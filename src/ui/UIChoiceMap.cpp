@@ -11,7 +11,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ModelView.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerController.h"
 #include "ui/BoxMonsterMap.h"
@@ -19,6 +21,8 @@
 #include "ui/MapPicture.h"
 #include "ui/UILoadScene.h"
 #include "ui/UIManager.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -36,6 +40,9 @@ constexpr int SortOrder = 2;
 constexpr float PanelHeight = 430.0f;
 constexpr float PanelGap = 24.0f;
 constexpr float PanelsTop = 190.0f;
+constexpr float FishingHeight = 200.0f;
+// Panels a phone shows at once at the least, for scrolling the hero's map into view.
+constexpr int PanelsInView = 3;
 constexpr float BoxSize = 118.0f;
 constexpr int BoxesPerRow = 4;
 
@@ -222,20 +229,31 @@ UIChoiceMap& UIChoiceMap::Create(platform::Scene& scene, Node* parent, const std
     title.bold = true;
     title.outlineWidth = 4;
 
+    // The maps in a list that scrolls, under the title and above the fishing group.
+    Node* viewport = scene.CreateNode("Maps", root);
+    auto& viewRect = viewport->AddComponent<ui::RectTransform>();
+    viewRect.Stretch(0, FishingHeight + 20, 0, PanelsTop);
+    viewport->AddComponent<ui::RectMask>();
+    auto& catcher = viewport->AddComponent<ui::Image>();
+    catcher.color = Color{0, 0, 0, 0};
+    auto& scroll = viewport->AddComponent<ui::ScrollRect>();
+    Node* content = scene.CreateNode("Content", viewport);
+    screen.mapList = &Place(content, {0.5f, 1}, {0.5f, 1}, {1000, 0}, {});
+    scroll.content = screen.mapList;
     if (GameManager* gm = GameManager::ins) {
         for (size_t k = 0; k < gm->mapData.size(); ++k) {
             const int idMap = static_cast<int>(k) + 1;
-            MapGroupUI& panel = MapPanel(scene, root, idMap, gm->mapData[k].nameMap,
+            MapGroupUI& panel = MapPanel(scene, content, idMap, gm->mapData[k].nameMap,
                                          sceneFolder + "/Map" + std::to_string(idMap) + ".json",
-                                         PanelsTop + static_cast<float>(k) * (PanelHeight + PanelGap));
+                                         PanelGap * 0.5f + static_cast<float>(k) * (PanelHeight + PanelGap));
             panel.groupMap = HomeGroup(*gm, k);
             screen.mapGroupUi.push_back(&panel);
         }
     }
+    screen.mapList->sizeDelta = {1000, static_cast<float>(screen.mapGroupUi.size()) * (PanelHeight + PanelGap)};
 
-    const float fishingTop = PanelsTop + static_cast<float>(screen.mapGroupUi.size()) * (PanelHeight + PanelGap);
     screen.fishingGroup = scene.CreateNode("FishingGroup", root);
-    Place(screen.fishingGroup, {0.5f, 1}, {0.5f, 1}, {1000, 200}, {0, -fishingTop});
+    Place(screen.fishingGroup, {0.5f, 0}, {0.5f, 0}, {1000, FishingHeight}, {0, 20});
 
     screen.isLand = Island(scene);
     root->SetActive(false);
@@ -264,6 +282,12 @@ void UIChoiceMap::ActiveShow(bool value) {
     if (AudioManager::instance != nullptr) AudioManager::instance->PlayBackGround(NameSound::ocean);
     if (gc != nullptr) gc->ActiveCamFishing();
     GameManager* gm = GameManager::ins;
+    if (mapList != nullptr && gm != nullptr) {
+        // The hero's map at the top of the list, or the last maps filling it.
+        const int last = std::max(0, static_cast<int>(mapGroupUi.size()) - PanelsInView);
+        const int first = std::clamp(gm->mapChoice - 1, 0, last);
+        mapList->SetAnchoredPosition({0, static_cast<float>(first) * (PanelHeight + PanelGap)});
+    }
     for (size_t k = 0; k < mapGroupUi.size(); ++k) {
         MapGroupUI& panel = *mapGroupUi[k];
         panel.OnShow();

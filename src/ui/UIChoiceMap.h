@@ -11,6 +11,9 @@
 namespace platform {
 class Node;
 class Scene;
+namespace ui {
+class RectTransform;
+}
 }  // namespace platform
 
 namespace game {
@@ -37,6 +40,7 @@ public:
     platform::Color whiteMap = platform::Color::Rgb(0xffffff);  // a map in reach
     platform::Node* isLand = nullptr;  // the island the camera shows behind the screen
     ScreenAds ads;
+    platform::ui::RectTransform* mapList = nullptr;  // the scrolling list of panels
 
     // Builds the screen under `parent`, one panel per map of the game manager, each
     // picture drawn from the scene file "<sceneFolder>/Map<n>.json"; hidden.

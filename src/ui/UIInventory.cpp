@@ -49,6 +49,7 @@ constexpr float TeamHeight = 400.0f;
 constexpr float ListTop = TeamTop + TeamHeight + 20.0f;
 constexpr Vector2 TeamBox{190.0f, 250.0f};
 constexpr float TeamGap = 14.0f;
+constexpr float GroupTabHeight = 90.0f;
 
 // "OceanBottomBlue" reads "Ocean Bottom Blue", "GreenDelta1" "Green Delta 1".
 std::string GroupTitle(GroupMap group) {
@@ -179,8 +180,51 @@ UIInventory& UIInventory::Create(platform::Scene& scene, Node* parent) {
     ui::Text& listTitle = L::Label(scene, &listCard.GetNode(), "Title", "Collection", 46);
     L::FromTop(&listTitle.GetNode(), {900, 70}, 18);
     listTitle.bold = true;
+    // The groups, one button each, in a strip that scrolls sideways: a tap brings
+    // the group's section to the top of the list.
+    Node* strip = scene.CreateNode("GroupTabs", &listCard.GetNode());
+    auto& stripRect = strip->AddComponent<ui::RectTransform>();
+    stripRect.SetAnchors({0, 1}, {1, 1});
+    stripRect.pivot = {0.5f, 1};
+    stripRect.sizeDelta = {-20, GroupTabHeight};
+    stripRect.SetAnchoredPosition({0, -96});
+    strip->AddComponent<ui::Image>().color = Color::Rgb(0x000000, 0.01f);
+    strip->AddComponent<ui::RectMask>();
+    auto& stripScroll = strip->AddComponent<ui::ScrollRect>();
+    stripScroll.horizontal = true;
+    stripScroll.vertical = false;
+    Node* tabs = scene.CreateNode("Content", strip);
+    auto& tabsRect = tabs->AddComponent<ui::RectTransform>();
+    tabsRect.SetAnchors({0, 0}, {0, 1});
+    tabsRect.pivot = {0, 0.5f};
+    tabsRect.SetAnchoredPosition({0, 0});
+    stripScroll.content = &tabsRect;
+    float tabsWidth = 10.0f;
+    MyCollection* collectionSelf = &collection;
+    if (GameManager* gm = GameManager::ins) {
+        for (const AreaMap& area : gm->areaMaps) {
+            if (area.monsterOwenByMap.empty()) continue;
+            const std::string title = GroupTitle(area.areaName);
+            const float width = 40.0f + 19.0f * static_cast<float>(title.size());
+            ui::Button& tab = L::TextButton(scene, tabs, "BtnGroup " + std::string(GroupMapName(area.areaName)), title,
+                                            Color::Rgb(0x3d4a6e), 30);
+            auto& r = *tab.GetNode().GetComponent<ui::RectTransform>();
+            r.SetAnchors({0, 0.5f}, {0, 0.5f});
+            r.pivot = {0, 0.5f};
+            r.sizeDelta = {width, GroupTabHeight - 16};
+            r.SetAnchoredPosition({tabsWidth, 0});
+            const GroupMap group = area.areaName;
+            tab.onClick = [collectionSelf, group] {
+                if (AudioManager::instance != nullptr) AudioManager::instance->Click();
+                collectionSelf->ScrollToGroup(group);
+            };
+            tabsWidth += width + 14.0f;
+        }
+    }
+    tabsRect.sizeDelta = {tabsWidth, 0};
+
     Node* viewport = scene.CreateNode("CollectionScroll", &listCard.GetNode());
-    viewport->AddComponent<ui::RectTransform>().Stretch(10, 20, 10, 100);
+    viewport->AddComponent<ui::RectTransform>().Stretch(10, 20, 10, 100 + GroupTabHeight + 10);
     viewport->AddComponent<ui::Image>().color = Color::Rgb(0x000000, 0.01f);  // catches drags between boxes
     viewport->AddComponent<ui::RectMask>();
     auto& scroll = viewport->AddComponent<ui::ScrollRect>();
@@ -191,6 +235,7 @@ UIInventory& UIInventory::Create(platform::Scene& scene, Node* parent) {
     contentRect.sizeDelta = {0, 0};
     scroll.content = &contentRect;
     collection.content = &contentRect;
+    collection.scroll = &scroll;
     const platform::Template boxTemplate = CollectionBox();
     if (GameManager* gm = GameManager::ins) {
         for (const AreaMap& area : gm->areaMaps) {

@@ -5,7 +5,7 @@ add_test(NAME Headless.ShortRunOnEmptyFolder
 # Bad flags must exit with exactly 2, not crash or run.
 foreach(bad "--no-such-flag" "--frames;many" "--seed;-3" "--data-dir" "--ads;sometimes" "--ads"
     "--autoplay;--until;map:0" "--autoplay;--until;soon" "--autoplay;--stuck-minutes;-1" "--until;lands:all"
-    "--autoplay;--timeline" "--walk;nan,0" "--walk;1,0:inf" "--walk;0,1:1e38" "--script;/tmp")
+    "--autoplay;--timeline" "--walk;nan,0" "--walk;1,0:inf" "--walk;0,1:1e38" "--script;/tmp" "--dungeon" "--dungeon;a+b")
   string(REPLACE ";" "_" name "${bad}")
   string(REPLACE "-" "" name "${name}")
   string(REPLACE "," "_" name "${name}")
@@ -37,7 +37,18 @@ endforeach()
 # A scripted press that finds nothing to tap ends the run with 1 and names the line.
 add_test(NAME Headless.ScriptPressOfMissingWidgetFails
   COMMAND sh -c "d=$(mktemp -d) && printf 'wait 0.1\\npress NoSuchButton\\n' > $d/s.txt && \"$<TARGET_FILE:tamerlands-headless>\" --data-dir $d --script $d/s.txt 2> $d/err; rc=$?; grep -q 's.txt:2: no widget on show named NoSuchButton' $d/err && test $rc -eq 1; ok=$?; rm -rf $d; exit $ok")
+# Widget names hold spaces ("BoxTeam 1"): a press takes the rest of its line.
+add_test(NAME Headless.ScriptPressNameIsTheRestOfTheLine
+  COMMAND sh -c "d=$(mktemp -d) && printf 'wait 0.1\\npress BoxTeam 9/BtnChoice  \\n' > $d/s.txt && \"$<TARGET_FILE:tamerlands-headless>\" --data-dir $d --script $d/s.txt 2> $d/err; rc=$?; grep -q 's.txt:2: no widget on show named BoxTeam 9/BtnChoice$' $d/err && test $rc -eq 1; ok=$?; rm -rf $d; exit $ok")
 # --verbose shows what the game does, not leftover debug lines (bare land and area
 # numbers, a line a pet).
 add_test(NAME Headless.VerboseHasNoDebugLeftovers
   COMMAND sh -c "d=$(mktemp -d) && \"$<TARGET_FILE:tamerlands-headless>\" --verbose --data-dir $d --frames 120 > $d/out 2>&1; ! grep -E '\\] (new pet|[0-9]+ [0-9]+$|co[0-9]+$)|: land [0-9]+ ' $d/out; ok=$?; rm -rf $d; exit $ok")
+
+# Killed mid-play (the writer thread may be in the middle of a file), the saves
+# on disk still read.
+if(TARGET tamerlands-save)
+  add_test(NAME Headless.AKillDuringPlayLeavesEverySaveFileReadable
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/kill_during_play.sh
+      $<TARGET_FILE:tamerlands-headless> $<TARGET_FILE:tamerlands-save> ${CMAKE_BINARY_DIR}/test-data/kill-during-play)
+endif()

@@ -220,5 +220,32 @@ TEST(GameConfigSettings, TheShippedBattleAndPlayerSettingsReachTheGame) {
     EXPECT_EQ(config.tutorialKeySave.at("T_Battle"), "tutorial_battle");
 }
 
+// The text tables are read by place: a header naming other columns, or a line with
+// more cells than its header, is named with file and line rather than read askew.
+TEST_F(BrokenContent, TextTablesAreCheckedAgainstTheirHeader) {
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"catalogue/MonsterInfo.csv", "NameE1,NameE2,Hp,Atk", "NameE1,NameE2,Atk,Hp",
+         "catalogue/MonsterInfo.csv:1:15: header column 3 is \"Atk\", not Hp"},
+        {"catalogue/MonsterInfo.csv", "Mossnib,Mossmaw,36,5,6,Battle,GreenDelta",
+         "Mossnib,Mossmaw,36,5,6,Battle,GreenDelta,7", "catalogue/MonsterInfo.csv:3:42: 8 columns, but the header names 7"},
+        {"catalogue/MonsterInfo.csv", "Mossnib,Mossmaw,36,", "Mossnib,Mossmaw,0,",
+         "catalogue/MonsterInfo.csv:3:17: hp: 0 is below the least allowed value 1"},
+        {"maps/World1.csv", ",7,1,1,110", ",7,1,1,110,5", "maps/World1.csv:4:62: 24 columns, but the header names 23"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        fs::remove_all(dir);
+        fs::copy(ContentDir, dir, fs::copy_options::recursive);
+        Break(c.file, c.from, c.to);
+        EXPECT_THAT(LoadError(), HasSubstr(c.expected));
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -10,7 +10,7 @@ if(TARGET tamerlands)
 
   add_test(NAME Desktop.Help COMMAND tamerlands --help)
   foreach(bad "--no-such-flag" "--window;huge" "--window;10x10" "--walk;2,0" "--frames;5" "--screenshot"
-          "--screenshot;s.png;--walk;nan,0")
+          "--screenshot;s.png;--walk;nan,0" "--dungeon")
     string(REPLACE ";" "_" name "${bad}")
     string(REPLACE "-" "" name "${name}")
     string(REPLACE "," "_" name "${name}")

@@ -7,6 +7,10 @@
 #include "platform/prefs/Prefs.h"
 #include "world/LandControl.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using platform::Vector3;
@@ -68,6 +72,31 @@ TEST_F(ArrivalAndRescue, TheTeleportOutTakesFourTenthsOfASecond) {
     }
     EXPECT_TRUE(goneAtATenth);
     EXPECT_NEAR(frames * Step, 0.4f, 1.5f * Step);
+}
+
+// The developer's test mode reads no save file, but still plays a real map.
+TEST_F(ArrivalAndRescue, TestModeStartsOnTheFirstMapWithItsFirstLandOpen) {
+    namespace fs = std::filesystem;
+    const fs::path content = dataDir / "content";
+    fs::create_directories(dataDir);
+    fs::copy(TAMERLANDS_CONTENT_DIR, content, fs::copy_options::recursive);
+    std::string text;
+    {
+        std::ifstream in(content / "game.json");
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string off = "\"testMode\": false";
+    ASSERT_NE(text.find(off), std::string::npos);
+    text.replace(text.find(off), off.size(), "\"testMode\": true");
+    std::ofstream(content / "game.json", std::ios::trunc) << text;
+    game::GameOptions options;
+    options.contentDir = content.string();
+    Start(options);
+    ASSERT_TRUE(Gm().testMode);
+    EXPECT_EQ(Map().GetNode().Name(), "World 1");
+    EXPECT_TRUE(Map().allLandInMap.at(0)->CanShowHide());
+    Seconds(3.0f);
+    EXPECT_NEAR(HeroPosition().y, 0.0f, 0.05f) << "he stands on the ground";
 }
 
 }  // namespace

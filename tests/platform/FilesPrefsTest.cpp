@@ -2,6 +2,7 @@
 #include "platform/files/Files.h"
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/LocalRemoteConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,20 @@ TEST_F(TempFolder, ReadAllTakesOnlyRegularFilesWithinTheirBound) {
         EXPECT_EQ(bytes.has_value(), c.read);
         EXPECT_NE(why.find(c.why), std::string::npos) << why;
     }
+}
+
+// The other JSON files of the data folder are read with the same bound: a remote
+// configuration nested without end is refused, not a crash at start.
+TEST_F(TempFolder, RemoteConfigurationNestedWithoutEndIsRefused) {
+    const std::string path = dir + "/remote_config.json";
+    std::ofstream(path) << "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    services::LocalRemoteConfig config(path);
+    services::TaskStatus status = services::TaskStatus::Canceled;
+    config.Fetch(0, [&status](services::TaskStatus s) { status = s; });
+    EXPECT_EQ(status, services::TaskStatus::Faulted);
+    std::ofstream(path, std::ios::trunc) << "{\"show_interstitial_ads_interval\": 30}";
+    config.Fetch(0, [&status](services::TaskStatus s) { status = s; });
+    EXPECT_EQ(status, services::TaskStatus::Completed);
 }
 
 }  // namespace

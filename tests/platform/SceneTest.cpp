@@ -191,3 +191,53 @@ TEST(Scene, AStartThatDestroysANodeWaitingToStartSkipsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// World transforms are kept between reads: every way of moving an ancestor must
+// reach a grandchild whose place was read (and kept) before the move.
+TEST(Scene, AKeptWorldPlaceFollowsEveryMoveOfAnAncestor) {
+    struct Move {
+        const char* what;
+        void (*apply)(Node& top, Node& middle, Node& other);
+        Vector3 expected;
+    };
+    const Move moves[] = {
+        {"local position of the top", [](Node& t, Node&, Node&) { t.SetLocalPosition({5, 0, 0}); }, {5, 1, 2}},
+        {"world position of the middle", [](Node&, Node& m, Node&) { m.SetPosition({0, 3, 0}); }, {0, 3, 2}},
+        {"rotation of the top", [](Node& t, Node&, Node&) { t.SetLocalRotation(Quaternion::Euler(0, 90, 0)); },
+         {2, 1, 0}},
+        {"world rotation of the middle", [](Node&, Node& m, Node&) { m.SetRotation(Quaternion::Euler(0, 90, 0)); },
+         {2, 1, 0}},
+        {"scale of the top", [](Node& t, Node&, Node&) { t.SetLocalScale({2, 2, 2}); }, {0, 2, 4}},
+        {"the middle under a moved parent",
+         [](Node&, Node& m, Node& o) {
+             o.SetPosition({10, 0, 0});
+             m.SetParent(&o, false);
+         },
+         {10, 1, 2}},
+        {"the middle's new parent moving after the move",
+         [](Node&, Node& m, Node& o) {
+             m.SetParent(&o, true);
+             o.SetPosition({0, 0, -2});
+         },
+         {0, 1, 0}},
+    };
+    for (const Move& move : moves) {
+        Scene scene;
+        Node* top = scene.CreateNode("top");
+        Node* middle = scene.CreateNode("middle", top);
+        Node* leaf = scene.CreateNode("leaf", middle);
+        Node* other = scene.CreateNode("other");
+        middle->SetLocalPosition({0, 1, 0});
+        leaf->SetLocalPosition({0, 0, 2});
+        EXPECT_NEAR(leaf->Position().z, 2.0f, 1e-5f);  // read, and so kept
+        move.apply(*top, *middle, *other);
+        const Vector3 p = leaf->Position();
+        EXPECT_NEAR(p.x, move.expected.x, 1e-4f) << move.what;
+        EXPECT_NEAR(p.y, move.expected.y, 1e-4f) << move.what;
+        EXPECT_NEAR(p.z, move.expected.z, 1e-4f) << move.what;
+    }
+}
+
+}  // namespace

@@ -115,7 +115,8 @@ TEST_F(EvolutionTest, AWatchedVideoEvolvesTheSquadPetThroughTheStagedShow) {
     game::Pet* before = dynamic_cast<game::Pet*>(Gm().squadPetUse[0].monster);
     ASSERT_NE(before, nullptr);
     Record(0).evolveAmountCurrent = 7;
-    ASSERT_TRUE(Popup().ShowEvolve(0));
+    ASSERT_EQ(Press("BoxUIInfoPet 0/BtnEvolve"), PressResult::Pressed) << "the squad box's evolve button";
+    ASSERT_TRUE(Popup().Showing());
     ASSERT_EQ(Press("BtnEvolveVideo"), PressResult::Pressed);
     ASSERT_TRUE(RunUntil([this] { return Screen().Showing(); }, 120)) << "the evolution screen opens";
     EXPECT_FALSE(Popup().Showing());

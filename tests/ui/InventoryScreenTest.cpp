@@ -11,6 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetPress.h"
@@ -200,6 +201,20 @@ TEST_F(InventoryScreenTest, ATamedMonsterWithNoFreeSlotArrivesPickedAndReplacesT
     EXPECT_EQ(Gm().squadPetUse[1].idPet, 6);
     EXPECT_EQ(Gm().squadPetUse[0].idPet, 0);
     EXPECT_FALSE(Used(CollectionBox(2))) << "the monster it replaced is back in the collection";
+}
+
+TEST_F(InventoryScreenTest, AGroupButtonScrollsTheCollectionToThatGroupAndBackToTheTop) {
+    Start();
+    Open();
+    platform::ui::RectTransform& content = *Inventory().myCollection->content;
+    EXPECT_NEAR(content.AnchoredPosition().y, 0.0f, 1e-3f);
+    ASSERT_EQ(Press("BtnGroup OceanBottomBlue"), PressResult::Pressed);
+    const float ocean = content.AnchoredPosition().y;
+    EXPECT_GT(ocean, 0.0f) << "the list moved down to the group";
+    ASSERT_EQ(Press("BtnGroup Cemetery"), PressResult::Pressed);
+    EXPECT_GT(content.AnchoredPosition().y, ocean) << "a later group lies further down";
+    ASSERT_EQ(Press("BtnGroup GreenDelta"), PressResult::Pressed);
+    EXPECT_NEAR(content.AnchoredPosition().y, 0.0f, 1e-3f) << "the first group is at the top";
 }
 
 TEST_F(InventoryScreenTest, ClosingTheScreenFadesBackToPlayAndLeavesATutorialState) {

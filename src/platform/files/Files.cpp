@@ -1,7 +1,9 @@
 #include "platform/files/Files.h"
 
+#include "platform/files/FileWriter.h"
 #include "platform/log/Log.h"
 
+#include <fmt/format.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,17 +47,22 @@ std::string Files::DefaultDataFolder(const std::string& org, const std::string& 
     return base + "/" + org + "/" + app;
 }
 
+// Every look at a file first lets the writer thread finish an image of it still
+// in hand, so the newest image is what anyone sees.
 bool Files::Exists(const std::string& path) {
+    FileWriter::WaitForShared(path);
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
 }
 
 bool Files::Delete(const std::string& path) {
+    FileWriter::WaitForShared(path);
     std::error_code error;
     return std::filesystem::remove(path, error);
 }
 
 std::optional<std::string> Files::ReadAll(const std::string& path, size_t maxBytes, std::string* why) {
+    FileWriter::WaitForShared(path);
     auto fail = [why](std::string reason) -> std::optional<std::string> {
         if (why != nullptr) *why = std::move(reason);
         return std::nullopt;
@@ -102,11 +109,14 @@ std::optional<std::string> Files::ReadAll(const std::string& path, size_t maxByt
 }
 
 bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
+    FileWriter::WaitForShared(path);  // an older image must not land after this one
     AtomicWriter writer(path);
     return writer.Write(bytes) && writer.Commit();
 }
 
 bool Files::Rename(const std::string& from, const std::string& to) {
+    FileWriter::WaitForShared(from);
+    FileWriter::WaitForShared(to);
     std::error_code error;
     std::filesystem::rename(from, to, error);
     if (error) {
@@ -130,6 +140,7 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 }  // namespace
 
 std::optional<std::string> Files::SetAside(const std::string& path, const std::string& suffix) {
+    FileWriter::WaitForShared(path);
     // Bounded only so that a folder full of copies cannot keep the loop going for ever.
     constexpr int MaxCopies = 100000;
     for (int copy = 1; copy <= MaxCopies; ++copy) {
@@ -144,13 +155,18 @@ std::optional<std::string> Files::SetAside(const std::string& path, const std::s
     return std::nullopt;
 }
 
-AtomicWriter::AtomicWriter(std::string target) : path(std::move(target)) {
+AtomicWriter::AtomicWriter(std::string target) : AtomicWriter(std::move(target), true) {}
+
+AtomicWriter::AtomicWriter(std::string target, bool logs) : path(std::move(target)), logErrors(logs) {
     temporaryPath = path + ".tmp";
     fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        failed = true;
-        Log::Error("Cannot write {}: {}", temporaryPath, std::strerror(errno));
-    }
+    if (fd < 0) Fail(fmt::format("Cannot write {}: {}", temporaryPath, std::strerror(errno)));
+}
+
+void AtomicWriter::Fail(std::string message) {
+    failed = true;
+    error = std::move(message);
+    if (logErrors) Log::Error("{}", error);
 }
 
 AtomicWriter::~AtomicWriter() {
@@ -166,8 +182,7 @@ bool AtomicWriter::Write(std::string_view bytes) {
         ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) continue;
-            Log::Error("Cannot write {}: {}", temporaryPath, std::strerror(errno));
-            failed = true;
+            Fail(fmt::format("Cannot write {}: {}", temporaryPath, std::strerror(errno)));
             return false;
         }
         bytes.remove_prefix(static_cast<size_t>(written));
@@ -182,9 +197,8 @@ bool AtomicWriter::Commit() {
     fd = -1;
     if (ok) ok = ::rename(temporaryPath.c_str(), path.c_str()) == 0;
     if (!ok) {
-        Log::Error("Cannot replace {}: {}", path, std::strerror(errno));
+        Fail(fmt::format("Cannot replace {}: {}", path, std::strerror(errno)));
         ::unlink(temporaryPath.c_str());
-        failed = true;
         return false;
     }
     // The rename itself lives in the folder; sync it so it survives a power loss.

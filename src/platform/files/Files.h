@@ -45,18 +45,25 @@ public:
 class AtomicWriter {
 public:
     explicit AtomicWriter(std::string path);
+    // Without logging: a writer off the game's thread reports Error() itself.
+    AtomicWriter(std::string path, bool logErrors);
     ~AtomicWriter();
     AtomicWriter(const AtomicWriter&) = delete;
     AtomicWriter& operator=(const AtomicWriter&) = delete;
 
     bool Write(std::string_view bytes);
     bool Commit();
+    const std::string& Error() const { return error; }
 
 private:
+    void Fail(std::string message);
+
     std::string path;
     std::string temporaryPath;
     int fd = -1;
     bool failed = false;
+    bool logErrors = true;
+    std::string error;
 };
 
 }  // namespace platform

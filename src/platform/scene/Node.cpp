@@ -43,9 +43,9 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
         Log::Error("{} cannot become a child of its own descendant {}", name, newParent->name);
         return;
     }
-    Vector3 worldPosition = Position();
-    Quaternion worldRotation = Rotation();
-    Vector3 worldScale = LossyScale();
+    const Vector3 keptPosition = Position();
+    const Quaternion keptRotation = Rotation();
+    const Vector3 keptScale = LossyScale();
 
     std::unique_ptr<Node> self;
     if (parent != nullptr) {
@@ -56,14 +56,16 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     }
     parent = newParent;
     newParent->children.push_back(std::move(self));
+    MarkSubtreeDirty();
 
     if (worldPositionStays) {
-        SetPosition(worldPosition);
-        SetRotation(worldRotation);
+        SetPosition(keptPosition);
+        SetRotation(keptRotation);
         Vector3 parentScale = newParent->LossyScale();
-        localScale = {parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
-                      parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
-                      parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z};
+        localScale = {parentScale.x != 0 ? keptScale.x / parentScale.x : keptScale.x,
+                      parentScale.y != 0 ? keptScale.y / parentScale.y : keptScale.y,
+                      parentScale.z != 0 ? keptScale.z / parentScale.z : keptScale.z};
+        MarkWorldDirty();
     }
     RefreshActiveInHierarchy();
 }
@@ -111,24 +113,39 @@ void Node::Attach(std::unique_ptr<Behaviour> behaviour) {
     }
 }
 
-Vector3 Node::Position() const {
-    return parent ? parent->TransformPoint(localPosition) : localPosition;
+void Node::MarkSubtreeDirty() {
+    worldDirty = true;
+    for (const auto& child : children) {
+        if (!child->worldDirty) child->MarkSubtreeDirty();
+    }
+}
+
+void Node::UpdateWorld() const {
+    // The same arithmetic as walking the parents every time, so the kept values
+    // are exactly what that walk gave.
+    if (parent != nullptr) {
+        const Vector3 parentPosition = parent->Position();
+        const Quaternion parentRotation = parent->Rotation();
+        const Vector3 parentScale = parent->LossyScale();
+        worldPosition = parentPosition + parentRotation * Vector3::Scale(parentScale, localPosition);
+        worldRotation = parentRotation * localRotation;
+        worldScale = Vector3::Scale(parentScale, localScale);
+    } else {
+        worldPosition = localPosition;
+        worldRotation = localRotation;
+        worldScale = localScale;
+    }
+    worldDirty = false;
 }
 
 void Node::SetPosition(Vector3 world) {
     localPosition = parent ? parent->InverseTransformPoint(world) : world;
-}
-
-Quaternion Node::Rotation() const {
-    return parent ? parent->Rotation() * localRotation : localRotation;
+    MarkWorldDirty();
 }
 
 void Node::SetRotation(Quaternion world) {
     localRotation = parent ? (parent->Rotation().Inverse() * world).Normalized() : world;
-}
-
-Vector3 Node::LossyScale() const {
-    return parent ? Vector3::Scale(parent->LossyScale(), localScale) : localScale;
+    MarkWorldDirty();
 }
 
 void Node::SetPositionAndRotation(Vector3 world, Quaternion rotation) {

@@ -55,17 +55,37 @@ public:
 
     // --- transform ---
     Vector3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vector3 value) { localPosition = value; }
+    void SetLocalPosition(Vector3 value) {
+        localPosition = value;
+        MarkWorldDirty();
+    }
     Quaternion LocalRotation() const { return localRotation; }
-    void SetLocalRotation(Quaternion value) { localRotation = value; }
+    void SetLocalRotation(Quaternion value) {
+        localRotation = value;
+        MarkWorldDirty();
+    }
     Vector3 LocalScale() const { return localScale; }
-    void SetLocalScale(Vector3 value) { localScale = value; }
+    void SetLocalScale(Vector3 value) {
+        localScale = value;
+        MarkWorldDirty();
+    }
 
-    Vector3 Position() const;
+    // World values are kept and worked out again only after this node or one of
+    // its parents moved.
+    Vector3 Position() const {
+        if (worldDirty) UpdateWorld();
+        return worldPosition;
+    }
     void SetPosition(Vector3 world);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const {
+        if (worldDirty) UpdateWorld();
+        return worldRotation;
+    }
     void SetRotation(Quaternion world);
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const {
+        if (worldDirty) UpdateWorld();
+        return worldScale;
+    }
     void SetPositionAndRotation(Vector3 world, Quaternion rotation);
 
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
@@ -133,6 +153,13 @@ private:
     void RefreshActiveInHierarchy();  // after activation or parent changes
     void CollectHierarchyChange(bool nowActive, std::vector<Node*>& changed);
     void MarkDestroyed();
+    // A dirty node's children are all dirty too, so marking stops at the first
+    // node that already is.
+    void MarkWorldDirty() {
+        if (!worldDirty) MarkSubtreeDirty();
+    }
+    void MarkSubtreeDirty();
+    void UpdateWorld() const;
 
     Scene* scene;
     uint64_t id;
@@ -145,6 +172,10 @@ private:
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale{1, 1, 1};
+    mutable Vector3 worldPosition;
+    mutable Quaternion worldRotation;
+    mutable Vector3 worldScale{1, 1, 1};
+    mutable bool worldDirty = true;
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroyed = false;

@@ -1,6 +1,7 @@
 #include "platform/services/LocalRemoteConfig.h"
 
 #include "platform/files/Files.h"
+#include "platform/files/JsonText.h"
 #include "platform/log/Log.h"
 #include "platform/services/JsonLinesFile.h"
 
@@ -23,8 +24,10 @@ std::optional<std::map<std::string, ConfigDefault>> LocalRemoteConfig::ReadFile(
         error = "no file";
         return std::nullopt;
     }
-    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    // Bounded in depth: the file lies in the data folder, open to anyone.
+    nlohmann::json root;
+    std::string why;
+    if (!JsonText::Parse(*text, root, why) || !root.is_object()) {
         error = "not a JSON object";
         return std::nullopt;
     }

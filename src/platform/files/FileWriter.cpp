@@ -1,0 +1,148 @@
+#include "platform/files/FileWriter.h"
+
+#include "platform/files/Files.h"
+#include "platform/log/Log.h"
+
+#include <atomic>
+
+namespace platform {
+
+namespace {
+std::atomic<bool> sharedUsed{false};
+}  // namespace
+
+FileWriter& FileWriter::Shared() {
+    static FileWriter writer;
+    sharedUsed.store(true, std::memory_order_release);
+    return writer;
+}
+
+void FileWriter::WaitForShared(const std::string& path) {
+    if (sharedUsed.load(std::memory_order_acquire)) Shared().WaitFor(path);
+}
+
+FileWriter::~FileWriter() {
+    // At exit only what is in hand is written: no retries, and no logging, since
+    // the log may be gone already.
+    {
+        std::unique_lock lock(mutex);
+        done.wait(lock, [&] { return waiting.empty() && writing.empty(); });
+        stop = true;
+    }
+    wake.notify_all();
+    if (thread.joinable()) thread.join();
+}
+
+void FileWriter::SetBackground(bool value) {
+    if (!value) Flush();
+    std::lock_guard lock(mutex);
+    background = value;
+}
+
+void FileWriter::StartThread() {
+    if (!thread.joinable()) thread = std::thread([this] { Run(); });
+}
+
+bool FileWriter::Write(const std::string& path, std::string bytes, std::function<void(bool)> written) {
+    std::unique_lock lock(mutex);
+    ReportErrors(lock);
+    if (!background) {
+        // On this thread, after any image of the file still in hand.
+        done.wait(lock, [&] { return !Busy(path); });
+        lock.unlock();
+        AtomicWriter file(path);
+        const bool ok = file.Write(bytes) && file.Commit();
+        if (written) written(ok);
+        lock.lock();
+        if (ok) {
+            failed.erase(path);
+        } else {
+            failed[path] = Image{std::move(bytes), std::move(written)};
+        }
+        return ok;
+    }
+    StartThread();
+    auto it = waiting.find(path);
+    if (it != waiting.end()) {
+        // Still in hand: the newer image takes its place (and its turn).
+        it->second = Image{std::move(bytes), std::move(written)};
+    } else {
+        waiting.emplace(path, Image{std::move(bytes), std::move(written)});
+        order.push_back(path);
+    }
+    failed.erase(path);
+    lock.unlock();
+    wake.notify_one();
+    return true;
+}
+
+bool FileWriter::Busy(const std::string& path) const { return writing == path || waiting.count(path) != 0; }
+
+void FileWriter::WaitFor(const std::string& path) {
+    std::unique_lock lock(mutex);
+    done.wait(lock, [&] { return !Busy(path); });
+}
+
+void FileWriter::ReportErrors(std::unique_lock<std::mutex>& lock) {
+    while (!errors.empty()) {
+        std::string message = std::move(errors.front());
+        errors.pop_front();
+        lock.unlock();
+        Log::Error("{}", message);
+        lock.lock();
+    }
+}
+
+bool FileWriter::Flush() {
+    std::unique_lock lock(mutex);
+    // What failed before gets one more try now: the disk may have room again.
+    if (!failed.empty()) {
+        StartThread();
+        for (auto& [path, image] : failed) {
+            if (waiting.count(path) != 0) continue;
+            waiting.emplace(path, std::move(image));
+            order.push_back(path);
+        }
+        failed.clear();
+    }
+    if (!waiting.empty()) wake.notify_one();
+    done.wait(lock, [&] { return waiting.empty() && writing.empty(); });
+    ReportErrors(lock);
+    for (const auto& entry : failed) Log::Error("Saving {} failed; the game keeps it and tries again", entry.first);
+    return failed.empty();
+}
+
+size_t FileWriter::Pending() {
+    std::lock_guard lock(mutex);
+    return waiting.size() + failed.size() + (writing.empty() ? 0 : 1);
+}
+
+void FileWriter::Run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake.wait(lock, [&] { return stop || !order.empty(); });
+        if (order.empty()) return;  // stopping with nothing in hand
+        std::string path = std::move(order.front());
+        order.pop_front();
+        auto it = waiting.find(path);
+        Image image = std::move(it->second);
+        waiting.erase(it);
+        writing = path;
+        lock.unlock();
+
+        AtomicWriter file(path, false);
+        const bool ok = file.Write(image.bytes) && file.Commit();
+        if (image.written) image.written(ok);
+
+        lock.lock();
+        writing.clear();
+        if (!ok) {
+            errors.push_back(file.Error());
+            // A newer image handed over meanwhile supersedes a failed one.
+            if (waiting.count(path) == 0) failed[path] = std::move(image);
+        }
+        done.notify_all();
+    }
+}
+
+}  // namespace platform

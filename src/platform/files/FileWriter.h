@@ -1,0 +1,79 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+
+namespace platform {
+
+// Durable file replacement off the caller's thread. Write hands over a file's
+// new image and returns at once; one writer thread replaces the files one by one
+// with AtomicWriter (temporary file, fsync, rename, folder fsync), so a crash at
+// any moment leaves each file whole, old or new. Only the newest image waiting
+// for a file is kept: an older one not yet written is dropped, and never lands
+// after a newer one.
+//
+// A write that fails (a full disk, a folder gone) is logged and its image kept;
+// the next image for that file replaces it, and Flush tries it once more and
+// reports it.
+//
+// Until SetBackground(true) (the game's programs ask for it) a write happens on
+// the caller's thread before Write returns, so tools and tests that read files
+// behind the game's back see them at once.
+class FileWriter {
+public:
+    FileWriter() = default;
+    ~FileWriter();  // writes what is in hand, then stops
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    // The one writer the app's files go through.
+    static FileWriter& Shared();
+    // Waits for `path` when the shared writer has an image of it in hand, so
+    // whoever reads the file sees the newest one. Free when nothing was written.
+    static void WaitForShared(const std::string& path);
+
+    void SetBackground(bool value);
+    // True when the image was written (on the caller's thread) or handed over.
+    // `written` hears the outcome of the image's write, on the thread that made
+    // it; not at all for an image a newer one replaced before it was written.
+    bool Write(const std::string& path, std::string bytes, std::function<void(bool)> written = nullptr);
+    // Waits until every image handed over so far is on disk. False (and logged)
+    // when a file could not be written; its last image stays in hand for the
+    // next Flush.
+    bool Flush();
+    // Waits until the image of `path` handed over so far is written (or failed).
+    void WaitFor(const std::string& path);
+    // Images waiting or failed, for tests and the frame statistics.
+    size_t Pending();
+
+private:
+    void Run();
+    bool Busy(const std::string& path) const;
+    void StartThread();
+    // Errors met on the writer thread, logged on the caller's (log captures are
+    // not safe against another thread).
+    void ReportErrors(std::unique_lock<std::mutex>& lock);
+
+    std::mutex mutex;
+    std::condition_variable wake;  // the writer: work or stop
+    std::condition_variable done;  // the waiters: a write ended
+    struct Image {
+        std::string bytes;
+        std::function<void(bool)> written;
+    };
+    std::unordered_map<std::string, Image> waiting;  // path → newest image not yet taken
+    std::deque<std::string> order;                    // paths in the order handed over
+    std::unordered_map<std::string, Image> failed;   // path → last image that could not be written
+    std::string writing;                                    // the path on the writer thread now
+    std::deque<std::string> errors;                         // not yet logged
+    bool background = false;
+    bool stop = false;
+    std::thread thread;
+};
+
+}  // namespace platform
