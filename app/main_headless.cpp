@@ -65,7 +65,9 @@ constexpr const char* Usage =
     "  --stuck-minutes M  no new coins, experience, lands or species for M game\n"
     "                     minutes ends the run with exit code 3 (default 10)\n"
     "  --timeline FILE    the bot writes its milestones and a sample a minute\n"
-    "                     there, as JSON lines\n"
+    "                     there, as JSON lines\n"    "  --soak             with --autoplay: every ten game minutes the pools and\n"
+    "                     the process's memory are checked; growth after the first\n"
+    "                     hour ends the run with exit code 4\n"
     "  --report FILE|-    on exit, write a JSON summary (map, hero, game state, pets,\n"
     "                     open lands, coins) to FILE, or to standard output for -\n"
     "  --verbose          log information lines too\n"
@@ -345,6 +347,8 @@ int main(int argc, char** argv) {
                 return line.Fail("--stuck-minutes needs a number of minutes above 0, at most a day");
             }
             autoplayOptions.stuckMinutes = *n;
+        } else if (arg == "--soak") {
+            autoplayOptions.soak = true;
         } else if (arg == "--timeline") {
             auto v = line.Value();
             if (!v || v->empty()) return line.Fail("--timeline needs a file");
@@ -360,8 +364,8 @@ int main(int argc, char** argv) {
 
     if (autoplayOn && !steps.empty()) return line.Fail("--autoplay plays by itself: drop --walk and --script");
     if (!autoplayOn && (autoplayOptions.until != autoplay::AutoplayOptions::Until::Forever ||
-                        !autoplayOptions.timelinePath.empty())) {
-        return line.Fail("--until and --timeline go with --autoplay");
+                        !autoplayOptions.timelinePath.empty() || autoplayOptions.soak)) {
+        return line.Fail("--until, --timeline and --soak go with --autoplay");
     }
 
     platform::Log::SetMinimumLevel(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tamerlands builds, tests and runs with.
+# Installs the Debian packages Tamerlands builds, tests and runs with, and any
+# packages named on the command line (scripts/balance.sh adds its plotting library).
 # Only what is missing is installed, without prompts; with everything present it
 # returns at once.
 set -euo pipefail
@@ -13,6 +14,8 @@ packages=(
   libstb-dev fonts-dejavu-core
   xvfb xauth
   mono-mcs mono-runtime
+  python3
+  "$@"
 )
 
 missing=()

@@ -1,20 +1,24 @@
 #include "autoplay/AutoPlayer.h"
 
 #include "activities/Egg.h"
+#include "activities/EggTimer.h"
 #include "battle/BattleArea.h"
 #include "battle/MonsterControl.h"
 #include "core/GameController.h"
 #include "core/GameManager.h"
+#include "core/PoolManager.h"
 #include "data/DataMyCollection.h"
 #include "data/MapData.h"
 #include "data/MonsterData.h"
 #include "data/MySquad.h"
 #include "game/Game.h"
 #include "platform/nav/NavWorld.h"
+#include "platform/pool/Pool.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/WidgetPress.h"
 #include "player/PlayerController.h"
 #include "ui/PopupManager.h"
+#include "ui/UIGamePlay.h"
 #include "ui/UIManager.h"
 #include "world/Gate.h"
 #include "world/GateTele.h"
@@ -23,6 +27,9 @@
 #include "world/MapController.h"
 
 #include <algorithm>
+#include <fstream>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 
@@ -39,6 +46,8 @@ constexpr double PressEvery = 0.4;   // a finger does not tap faster than this
 constexpr double ReplanEvery = 1.0;  // seconds between path searches to the same goal
 constexpr float Arrived = 0.8f;      // world units: close enough to a corner
 constexpr float HealBelow = 0.45f;   // squad health fraction that sends it to heal
+constexpr double GiveUpAfter = 30.0; // seconds at a goal that does nothing
+constexpr double IgnoreFor = 180.0;  // then it is left alone this long
 
 float Flat(Vector3 a, Vector3 b) {
     float dx = a.x - b.x, dz = a.z - b.z;
@@ -76,6 +85,11 @@ void AutoPlayer::Before(float /*step*/) {
     auto* gm = GameManager::ins;
     if (gc == nullptr || gm == nullptr || gc->player == nullptr) return;
 
+    if (!recording) {
+        // The record starts once the hero first stands on the map, with the saves loaded.
+        if (gc->LoadingMap() || gc->mapController == nullptr) return;
+        recording = true;
+    }
     Record();
     CheckStop();
     if (done) return;
@@ -88,6 +102,12 @@ void AutoPlayer::Before(float /*step*/) {
     if (Now() >= nextDecision) {
         nextDecision = Now() + DecideEvery;
         Decide();
+        WatchGoal();
+        if (std::getenv("TAMERLANDS_BOT_TRACE") != nullptr) {
+            const Vector3 h = HeroPosition();
+            std::fprintf(stderr, "%.1f %s hero %.1f,%.1f target %.1f,%.1f corners %zu status %d\n", Now(), GoalName(), h.x,
+                         h.z, target.x, target.z, corners.size(), static_cast<int>(GameController::ins->player->playerStatus));
+        }
     }
     Steer();
 }
@@ -101,9 +121,18 @@ bool AutoPlayer::Press(const std::string& name) {
     return true;
 }
 
+// The first of `names` that can be pressed and has not yet been pressed twice on
+// this showing of the screen: a button that changes nothing (a video that is not
+// available) is given up for the next choice, as a player would.
 bool AutoPlayer::PressFirst(std::initializer_list<const char*> names) {
+    if (Now() < nextPress) return false;
     for (const char* name : names) {
-        if (Press(name)) return true;
+        int& count = pressesOnScreen[name];
+        if (count >= 2) continue;
+        if (Press(name)) {
+            ++count;
+            return true;
+        }
     }
     return false;
 }
@@ -118,6 +147,7 @@ bool AutoPlayer::HandleScreens() {
         lastScreen = screen;
         lastPopup = popup;
         screenSince = Now();
+        pressesOnScreen.clear();
     }
     const double shown = Now() - screenSince;
     // A short pause on every new screen, as a player reads it first.
@@ -133,11 +163,15 @@ bool AutoPlayer::HandleScreens() {
                 PressFirst({"BtnClaim", "BtnLoseIt", "BtnClose"});
                 return true;
             case game::MenuPopup::Egg:
+                PressFirst({"BtnClaim", "BtnClose"});
+                return true;
             case game::MenuPopup::EggOpen:
-                PressFirst({"BtnClaim", "BtnOpen", "BtnOpenNow", "BtnClose"});
+                // The egg opens by itself and hands over to the new-monster popup.
+                PressFirst({"BtnClose"});
                 return true;
             case game::MenuPopup::Evolve:
-                PressFirst({"BtnEvolve", "BtnClose"});
+                // Evolving takes a video: worth it whenever one is to be had.
+                PressFirst({"BtnEvolveVideo", "BtnClose"});
                 return true;
             case game::MenuPopup::None: break;
         }
@@ -160,11 +194,13 @@ bool AutoPlayer::HandleScreens() {
         }
         case game::MenuUI::Fishing:
             // Tap in bursts: enough to hold the catch zone on the fish.
-            if ((fishingTaps++ % 3) == 0) PressFirst({"BtnTap", "BtnFishingTap"});
+            if ((fishingTaps++ % 3) == 0 && !Press("BtnTap")) Press("BtnFishingTap");
+            return true;
+        case game::MenuUI::Evolve:
+            PressFirst({"BtnOk", "BtnOk2", "BtnClose"});
             return true;
         case game::MenuUI::Inventory:
-        case game::MenuUI::Evolve:
-            PressFirst({"BtnEvolve", "BtnClose"});
+            PressFirst({"BtnClose"});
             return true;
         case game::MenuUI::GamePlay:
         case game::MenuUI::None:
@@ -172,7 +208,12 @@ bool AutoPlayer::HandleScreens() {
             break;
     }
     // A gate's choice panel over the play screen: pay with coins.
-    if (goal == Goal::PayGate && PressFirst({"BtnPayCoin", "BtnCoin"})) return true;
+    if (goal == Goal::PayGate && PressFirst({"BtnPayCoin"})) return true;
+    // A carried egg that is ready: open it from the HUD's slot.
+    if (auto* hud = ui->gamePlay; hud != nullptr && hud->eggTimer != nullptr && hud->eggTimer->canOpen &&
+                                  PressFirst({"BtnOpenEgg"})) {
+        return true;
+    }
     return false;
 }
 
@@ -213,7 +254,10 @@ void AutoPlayer::Decide() {
         if (!LandOpen(land)) continue;
         for (game::BattleArea* area : land->allBattleAreas) {
             for (game::MonsterControl* waiting : area->MonsterWaitTame()) {
-                if (waiting == nullptr || !waiting->GetNode().ActiveInHierarchy()) continue;
+                if (waiting == nullptr || !waiting->GetNode().ActiveInHierarchy() ||
+                    Ignored(waiting->GetNode().Position())) {
+                    continue;
+                }
                 goal = Goal::Tame;
                 target = waiting->GetNode().Position();
                 return;
@@ -225,7 +269,7 @@ void AutoPlayer::Decide() {
     if (MapAllOpen()) {
         std::vector<game::GateTele*> teles;
         map->GetNode().GetComponentsInChildren(teles);
-        if (!teles.empty()) {
+        if (!teles.empty() && !Ignored(teles.front()->GetNode().Position())) {
             goal = Goal::Teleport;
             target = teles.front()->GetNode().Position();
             return;
@@ -236,23 +280,35 @@ void AutoPlayer::Decide() {
     for (game::LandControl* land : map->allLandInMap) {
         if (!LandOpen(land)) continue;
         for (game::Gate* gate : land->allGateInLand) {
-            if (gate == nullptr || gate->gateData == nullptr || LandOpen(gate->landOpen)) continue;
+            if (gate == nullptr || gate->gateData == nullptr || LandOpen(gate->landOpen) ||
+                Ignored(gate->GetNode().Position())) {
+                continue;
+            }
             const int left = gate->gateData->coinRequired - gate->gateData->coinCurrent;
             if (left <= 0 || gm->Coin() <= 0) continue;
             if (gm->Coin() >= left || gm->Coin() * 2 >= left) {
                 goal = Goal::PayGate;
-                target = gate->GetNode().Position();
-                standStill = Flat(target, hero) < 0.7f;
+                // Into the arch from the land's side, square on: its sides are solid.
+                const Vector3 at = gate->GetNode().Position();
+                const Vector3 front = at - gate->GetNode().Forward() * 2.5f;
+                const bool lined = Flat(hero, front) < 0.8f || Flat(hero, at) < 2.0f;
+                target = lined ? at : front;
+                standStill = Flat(at, hero) < 0.7f;
                 return;
             }
         }
     }
 
-    // 5. An unclaimed egg on an open land.
-    for (game::LandControl* land : map->allLandInMap) {
+    // 5. An unclaimed egg on an open land, when none is carried.
+    const auto* hud = game::UIManager::ins != nullptr ? game::UIManager::ins->gamePlay : nullptr;
+    const bool carrying = hud != nullptr && hud->eggTimer != nullptr && hud->eggTimer->hasEgg;
+    for (game::LandControl* land : carrying ? std::vector<game::LandControl*>{} : map->allLandInMap) {
         if (!LandOpen(land) || land->egg == nullptr) continue;
         const game::TileMapData* tile = land->Tile();
-        if (tile == nullptr || !tile->hasEgg || tile->claimEgg || !land->egg->GetNode().ActiveInHierarchy()) continue;
+        if (tile == nullptr || !tile->hasEgg || tile->claimEgg || !land->egg->GetNode().ActiveInHierarchy() ||
+            Ignored(land->egg->GetNode().Position())) {
+            continue;
+        }
         goal = Goal::Egg;
         target = land->egg->GetNode().Position();
         return;
@@ -284,6 +340,22 @@ void AutoPlayer::Decide() {
         }
     }
     if (best == nullptr) best = weakest;
+    // No normal group to take on: a rare one, which is fought after a video.
+    if (best == nullptr) {
+        for (game::LandControl* land : map->allLandInMap) {
+            if (!LandOpen(land)) continue;
+            for (game::BattleArea* area : land->allBattleAreas) {
+                if (area == nullptr || !area->GetNode().ActiveInHierarchy() ||
+                    area->statusBattle != game::StatusBattle::MonsterRare || Ignored(area->GetNode().Position())) {
+                    continue;
+                }
+                if (AreaPower(*area) > squad * 0.8f) continue;
+                best = area;
+                break;
+            }
+            if (best != nullptr) break;
+        }
+    }
     if (best != nullptr) {
         goal = Goal::Fight;
         fightArea = best;
@@ -295,13 +367,46 @@ void AutoPlayer::Decide() {
     goal = Goal::Wait;
 }
 
+// A player who stands at something that does nothing for a while walks away from
+// it; the timeline says so, since it is a finding about the game.
+void AutoPlayer::WatchGoal() {
+    const bool fresh = goal != watchedGoal || Flat(target, watchedTarget) > 1.5f;
+    if (fresh || !(last == watchedProgress)) {
+        watchedGoal = goal;
+        watchedTarget = target;
+        watchedSince = Now();
+        watchedProgress = last;
+        return;
+    }
+    const bool patient = goal == Goal::Fight || goal == Goal::Wait || goal == Goal::Heal;
+    if (patient || Now() - watchedSince < GiveUpAfter) return;
+    ignored.push_back({target, Now() + IgnoreFor});
+    timeline.Event(Now(), "gave_up", {{"goal", GoalName()}, {"at", {std::round(static_cast<double>(target.x)),
+                                                                     std::round(static_cast<double>(target.z))}}});
+    watchedSince = Now();
+}
+
+bool AutoPlayer::Ignored(Vector3 place) const {
+    for (const auto& entry : ignored) {
+        if (entry.until > Now() && Flat(entry.place, place) < 1.5f) return true;
+    }
+    return false;
+}
+
 // --- moving ----------------------------------------------------------------------
 
 void AutoPlayer::Steer() {
     if (goal == Goal::Wait || standStill) return;
     const Vector3 hero = HeroPosition();
-    // Inside a battle area the fight comes to the hero; stay once past its edge.
-    if (goal == Goal::Fight && fightArea != nullptr && Flat(hero, target) < fightArea->radius * 0.4f) return;
+    // Inside a battle area the fight comes to the hero; stay once past its edge. A
+    // rare group only fights after its video: ask for it now and then.
+    if (goal == Goal::Fight && fightArea != nullptr && Flat(hero, target) < fightArea->radius * 0.4f) {
+        if (fightArea->statusBattle == game::StatusBattle::MonsterRare && !fightArea->isFight && Now() >= nextRarePress) {
+            nextRarePress = Now() + 20.0;
+            Press("BtnFightRare");
+        }
+        return;
+    }
     if (goal == Goal::Heal && Flat(hero, target) < 0.6f) return;
     if ((goal == Goal::PayGate) && Flat(hero, target) < 0.7f) return;
 
@@ -319,6 +424,21 @@ void AutoPlayer::Steer() {
         }
     }
     platform::Vector2 axes{next.x - hero.x, next.z - hero.z};
+    // Held at an edge (the hero will not step where his probe finds no ground, as
+    // when cutting the corner onto a bridge): go straight along one axis for a
+    // moment, as a player would nudge the stick.
+    if (Flat(hero, lastHero) > 0.05f) {
+        lastHero = hero;
+        lastMoved = Now();
+    } else if (Now() - lastMoved > 0.5 && Now() >= nudgeUntil) {
+        nudgeUntil = Now() + 0.7;
+        nudgeAxis = (nudgeAxis + 1) % 2;
+        lastMoved = Now();
+    }
+    if (Now() < nudgeUntil) {
+        if (nudgeAxis == 0) axes.y = 0.0f;
+        else axes.x = 0.0f;
+    }
     const float length = std::sqrt(axes.x * axes.x + axes.y * axes.y);
     if (length < 1e-3f) return;
     game.GetInput().SetAxes({axes.x / length, axes.y / length});
@@ -425,6 +545,7 @@ void AutoPlayer::Record() {
         lastSpecies = last.species;
         lastProgressTime = now;
         timeline.Event(now, "start", {{"map", gm->mapChoice}, {"coins", last.coins}, {"species", last.species}});
+        Sample();
         for (const auto& evolvedRecord : gm->myCollectionDatas) lastEvolved += evolvedRecord.evolve ? 1 : 0;
     }
     // Lands and gates, per map.
@@ -450,12 +571,23 @@ void AutoPlayer::Record() {
             landsOpen[m][t] = tiles[t].isOpen;
             int fed = 0;
             for (const auto& gate : tiles[t].gateDatas) fed += gate.coinCurrent;
+            // One payment is a visit: the coins that flew in until the stream paused a second.
             if (fed > gateCoins[m][t]) {
-                timeline.Event(now, "gate_paid", {{"map", static_cast<int>(m) + 1}, {"land", static_cast<int>(t)},
-                                                  {"coins", fed - gateCoins[m][t]}, {"fed", fed}});
+                if (paying.coins == 0) {
+                    paying.map = static_cast<int>(m) + 1;
+                    paying.land = static_cast<int>(t);
+                }
+                paying.coins += fed - gateCoins[m][t];
+                paying.fed = fed;
+                paying.last = now;
             }
             gateCoins[m][t] = fed;
         }
+    }
+    if (paying.coins > 0 && now - paying.last > 1.0) {
+        timeline.Event(paying.last, "gate_paid",
+                       {{"map", paying.map}, {"land", paying.land}, {"coins", paying.coins}, {"fed", paying.fed}});
+        paying = {};
     }
     if (gm->mapChoice != lastMap && !gc->LoadingMap()) {
         lastMap = gm->mapChoice;
@@ -488,13 +620,64 @@ void AutoPlayer::Record() {
     if (now >= nextSample) {
         nextSample += 60.0;
         Sample();
+        if (options.soak && static_cast<long>(now) % 600 < 60) Soak();
     }
+}
+
+namespace {
+
+// Resident memory of this process in kilobytes (Linux), 0 when it cannot be read.
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * 4;
+}
+
+}  // namespace
+
+// A long run must not grow: the pools settle at what a busy minute needs, and the
+// process's memory after the first hour stays within a margin of what it was then.
+void AutoPlayer::Soak() {
+    auto* pools = game::PoolManager::ins;
+    if (pools == nullptr) return;
+    const platform::Pool* all[] = {pools->poolPointCoin, pools->poolCoin, pools->poolInfoMonster, pools->poolInfoPet,
+                                   pools->poolMonsterEnemy, pools->poolPet, pools->modelTame, pools->effect};
+    nlohmann::json counts = nlohmann::json::object();
+    int total = 0;
+    for (const platform::Pool* pool : all) {
+        if (pool == nullptr) continue;
+        counts[pool->Name()] = pool->InstanceCount();
+        total += pool->InstanceCount();
+    }
+    const long memory = ResidentKilobytes();
+    timeline.Event(Now(), "soak", {{"pools", counts}, {"rssKb", memory}});
+    if (Now() >= 3600.0 && soakBaseMemory == 0) {
+        soakBaseMemory = memory;
+        soakBasePools = total;
+    }
+    if (soakBaseMemory == 0) return;
+    std::string fault;
+    if (total > soakBasePools * 2 + 64) fault = "pools grew from " + std::to_string(soakBasePools) + " to " + std::to_string(total);
+    if (memory > soakBaseMemory + std::max(soakBaseMemory / 5, 32L * 1024)) {
+        fault = "memory grew from " + std::to_string(soakBaseMemory) + " kB to " + std::to_string(memory) + " kB";
+    }
+    if (fault.empty()) return;
+    done = true;
+    exitCode = 4;
+    nlohmann::json where = Where();
+    where["reason"] = fault;
+    timeline.Event(Now(), "soak_failed", where);
+    timeline.Flush();
+    outcome = "soak failed after " + std::to_string(static_cast<long>(Now())) + " s of game time: " + where.dump();
 }
 
 void AutoPlayer::Sample() {
     auto* gm = GameManager::ins;
     Progress p = Measure();
-    timeline.Event(Now(), "sample", {{"map", gm->mapChoice}, {"coins", p.coins}, {"lands", p.lands},
+    // Lands the player opened: every map's first land is open from the start.
+    const int opened = p.lands - static_cast<int>(gm->mapData.size());
+    timeline.Event(Now(), "sample", {{"map", gm->mapChoice}, {"coins", p.coins}, {"lands", opened},
                                      {"species", p.species}, {"power", std::round(SquadPower())}, {"goal", GoalName()}});
     timeline.Flush();
 }

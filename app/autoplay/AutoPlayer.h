@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ public:
     void Before(float step);
     // The run reached what it played for, or is stuck.
     bool Done() const { return done; }
-    // 0 when it reached its goal (or has none), 3 when stuck.
+    // 0 when it reached its goal (or has none), 3 when stuck, 4 when a soak run grew.
     int ExitCode() const { return exitCode; }
     // Where it stopped and why, for the runner's output.
     const std::string& Outcome() const { return outcome; }
@@ -59,6 +60,8 @@ private:
     bool HandleScreens();
     void Decide();
     void Steer();
+    void WatchGoal();
+    bool Ignored(platform::Vector3 place) const;
     bool Press(const std::string& name);
     bool PressFirst(std::initializer_list<const char*> names);
 
@@ -74,6 +77,7 @@ private:
 
     void Record();
     void Sample();
+    void Soak();
     void CheckStop();
     nlohmann::json Where() const;
 
@@ -88,15 +92,32 @@ private:
     std::vector<platform::Vector3> corners;
     platform::Vector3 pathGoal;
     double pathTime = -1.0;
+    platform::Vector3 lastHero;
+    double lastMoved = 0.0;
+    double nudgeUntil = 0.0;
+    int nudgeAxis = 0;
     double nextDecision = 0.0;
     double nextPress = 0.0;
+    double nextRarePress = 0.0;
     double screenSince = 0.0;
     int lastScreen = -1;
     int lastPopup = -1;
     int fishingTaps = 0;
+    std::map<std::string, int> pressesOnScreen;
+
+    // Goals that lead nowhere.
+    Goal watchedGoal = Goal::Wait;
+    platform::Vector3 watchedTarget;
+    double watchedSince = 0.0;
+    struct Ignore {
+        platform::Vector3 place;
+        double until = 0.0;
+    };
+    std::vector<Ignore> ignored;
 
     // Progress, milestones and stop.
     Progress last;
+    Progress watchedProgress;
     double lastProgressTime = 0.0;
     double nextSample = 60.0;
     int lastMap = 0;
@@ -105,6 +126,13 @@ private:
     std::vector<std::vector<bool>> landsOpen;
     std::vector<std::vector<int>> gateCoins;
     bool wasDead = false;
+    bool recording = false;
+    long soakBaseMemory = 0;  // kB at the first hour
+    int soakBasePools = 0;
+    struct Payment {
+        int map = 0, land = 0, coins = 0, fed = 0;
+        double last = 0.0;
+    } paying;
     bool done = false;
     int exitCode = 0;
     std::string outcome;

@@ -490,11 +490,16 @@ def build_map(map_index, entry, lands):
             size = [length, 1.0, BRIDGE_WIDTH] if dx else [BRIDGE_WIDTH, 1.0, length]
             children.append(node(f"Land {i} Bridge", [dx * centre, -0.5, dz * centre],
                                  [{"type": "Ground", "size": size, "top": bridge_top, "side": bridge_side}]))
-            rail = [length, 0.5, 0.25] if dx else [0.25, 0.5, length]
+            # Rails along both sides: solid, so nothing walks or is pushed off the bridge.
+            rail = [length - 1.0, 0.5, 0.25] if dx else [0.25, 0.5, length - 1.0]
             off = BRIDGE_WIDTH / 2 - 0.12
-            children.append(node(f"Land {i} Bridge Rails", [dx * centre, 0, dz * centre], [model([
-                part("box", [0 if dx else off, 0.25, off if dx else 0], rail, bridge_side),
-                part("box", [0 if dx else -off, 0.25, -off if dx else 0], rail, bridge_side)])]))
+            for side, sign in (("Left", 1), ("Right", -1)):
+                at = [dx * centre + (0 if dx else sign * off), 0, dz * centre + (sign * off if dx else 0)]
+                rail_node = node(f"Land {i} Bridge Rail {side}", at,
+                                 [model([part("box", [0, 0.25, 0], rail, bridge_side)]),
+                                  {"type": "Collider", "shape": "box", "size": rail, "center": [0, 0.25, 0]}])
+                rail_node["layer"] = "Wall"
+                children.append(rail_node)
 
         # Paths from the middle of the land to its bridge and to its gates, so the way on is plain.
         for d in ([in_dir] if in_dir else []) + out_dirs:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/UniqueFolder.h"
 #include "battle/BattleArea.h"
 #include "battle/EnemyMonster.h"
 #include "battle/Pet.h"
@@ -50,9 +51,7 @@ protected:
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() /
-                  (std::string("tamerlands-battle-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dataDir);
+        dataDir = testsupport::UniqueFolder(std::string("tamerlands-battle-") + info->test_suite_name() + "-" + info->name());
         game::GameOptions options;
         options.dataDir = dataDir.string();
         options.buildGameScene = false;
