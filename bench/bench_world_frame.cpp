@@ -29,6 +29,8 @@
 #include <memory>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -84,7 +86,9 @@ BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);
 // holds `monsters` wild monsters, with the tutorial skipped.
 std::string BattleContent(int monsters) {
     const fs::path source = TAMERLANDS_CONTENT_DIR;
-    const fs::path dir = fs::temp_directory_path() / ("tamerlands-bench-content-" + std::to_string(monsters));
+    // One folder per process: two benchmark programs may run at once.
+    const fs::path dir = fs::temp_directory_path() /
+                         ("tamerlands-bench-content-" + std::to_string(::getpid()) + "-" + std::to_string(monsters));
     fs::remove_all(dir);
     fs::copy(source, dir, fs::copy_options::recursive);
 
@@ -116,14 +120,27 @@ std::string BattleContent(int monsters) {
 }
 
 // The whole game in a fight at the second area of the first land with `agents`
-// crowd agents (the pet and the wild monsters). Blows land but do no harm, so the
-// fight goes on for as long as the benchmark runs.
+// crowd agents in all (the pet, the fighting monsters and those of the land's
+// other areas). Blows land but do no harm, so the fight goes on for as long as
+// the benchmark runs.
 class SteadyBattle {
 public:
     explicit SteadyBattle(int agents) {
+        // The other areas' monsters are counted first, with one in the fighting area.
+        const int others = [] {
+            SteadyBattle probe(1, 0);
+            return probe.Agents() - static_cast<int>(probe.area->monsterInArea.size());
+        }();
+        Begin(std::max(1, agents - others));
+    }
+
+private:
+    SteadyBattle(int monsters, int /*probe*/) { Begin(monsters); }
+
+    void Begin(int monsters) {
         game::GameOptions options;
         options.dataDir = DataDir("tamerlands-bench-battle");
-        options.contentDir = BattleContent(agents - 1);
+        options.contentDir = BattleContent(monsters);
         options.seed = 3;
         game = std::make_unique<game::Game>(options);
         StartedGame(*game);
@@ -141,8 +158,10 @@ public:
         game->GetInput().SetAxes({});
         // Long enough for every pool and kept buffer to reach its size.
         for (int i = 0; i < 600; ++i) Frame();
+        fs::remove_all(options.contentDir);
     }
 
+public:
     void Frame() {
         Harmless();
         game->Frame(Step);

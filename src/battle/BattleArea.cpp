@@ -91,6 +91,7 @@ void BattleArea::SpawnMonster(bool hasSmoke) {
     statusBattle = (v >= 0.45f && v < 0.55f) ? StatusBattle::MonsterRare : StatusBattle::MonsterNormal;
     SetTrigger(true);
     if (statusBattle == StatusBattle::MonsterRare) {
+        rareLeft = RareStayTime;
         SpawnRare(hasSmoke);
         MonsterAlive();
         return;
@@ -150,6 +151,22 @@ void BattleArea::SpawnRare(bool hasSmoke) {
     if (hasSmoke) GameController::ins->SpawnSmoke(monster->GetNode().Position());
 }
 
+void BattleArea::RareLeaves() {
+    PoolManager* pools = PoolManager::ins;
+    MapController* map = GameController::ins != nullptr ? GameController::ins->mapController : nullptr;
+    for (MonsterControl* m : monsterInArea) {
+        if (auto* wild = dynamic_cast<EnemyMonster*>(m)) wild->LeaveMap();
+        if (map != nullptr) map->RemoveMonsterInList(m);
+        if (pools != nullptr && pools->poolMonsterEnemy != nullptr) pools->poolMonsterEnemy->Despawn(&m->GetNode());
+    }
+    monsterInArea.clear();
+    MonsterAlive();
+    SetTrigger(false);
+    statusBattle = StatusBattle::Clear;
+    // The next group comes as after a clear, without the wait: the area stood idle long enough.
+    timeRespawn = 0.0f;
+}
+
 std::vector<MonsterControl*>& BattleArea::MonsterAlive() {
     monstersAlive.clear();
     for (MonsterControl* m : monsterInArea) {
@@ -176,6 +193,15 @@ void BattleArea::Update(float /*dt*/) {
 }
 
 void BattleArea::Respawn() {
+    if (statusBattle == StatusBattle::MonsterRare) {
+        // The clock of an unfought rare group runs while nobody is offered it or fights it.
+        bool fought = isFight;
+        for (MonsterControl* m : monsterInArea) fought = fought || (!m->dead && m->statePet == StatePet::Fight);
+        if (fought) return;
+        rareLeft -= GetClock().DeltaTime();
+        if (rareLeft <= 0.0f) RareLeaves();
+        return;
+    }
     if (statusBattle != StatusBattle::Clear) return;
     if (timeRespawn > 0.0f) {
         timeRespawn -= GetClock().DeltaTime();

@@ -31,6 +31,10 @@ public:
     static constexpr float SpawnSpread = 1.5f;       // world units around the centre
     static constexpr float EvolvedScale = 1.8f;
     static constexpr float RareScale = 2.0f;
+    // Seconds a rare monster that nobody takes on stays before another group comes:
+    // it is fought only after a video, and a player who watches none must not see
+    // his areas turn rare one by one and stay so for good.
+    static constexpr float RareStayTime = 120.0f;
     static constexpr float EvolvedChance = 0.15f;
 
     PlayerCombat* playerCombat = nullptr;        // the hero's, while he takes part here
@@ -58,6 +62,7 @@ public:
     void SetTargetAll();
 
     float TimeRespawn() const { return timeRespawn; }
+    float RareLeft() const { return rareLeft; }
     int TotalCoinFall() const { return totalCoinFall; }
     const std::vector<MonsterControl*>& MonsterWaitTame() const { return monsterWaitTame; }
 
@@ -79,10 +84,12 @@ protected:
     std::vector<MonsterControl*> monstersAlive;
     std::vector<MonsterControl*> monsterWaitTame;
     float timeRespawn = 5.0f;  // seconds left until the next group
+    float rareLeft = 0.0f;     // seconds the present rare group still stays unfought
     int totalCoinFall = 0;     // coins dropped by the current group so far
 
 private:
     void SpawnRare(bool hasSmoke);
+    void RareLeaves();
 
     std::vector<MonsterControl*> ticking;  // the frame's copy of a list being ticked
     bool MapUnloading() const;

@@ -37,6 +37,13 @@ void MapGroupUI::Init() {
         platform::Node* node = boxPetPrefab.Instantiate(GetScene(), parent != nullptr ? parent : &GetNode());
         auto* box = node != nullptr ? node->GetComponent<BoxMonsterMap>() : nullptr;
         if (box == nullptr) continue;
+        // Rows of boxes from the container's top left corner.
+        if (auto* rect = node->GetComponent<platform::ui::RectTransform>()) {
+            const int i = static_cast<int>(allMonsterInMaps.size());
+            const int row = boxesPerRow > 0 ? i / boxesPerRow : 0;
+            const int column = boxesPerRow > 0 ? i % boxesPerRow : i;
+            rect->SetAnchoredPosition({static_cast<float>(column) * boxStep.x, -static_cast<float>(row) * boxStep.y});
+        }
         box->OnShow(*m, (*dataCollection)[static_cast<size_t>(m->idMonster)]);
         allMonsterInMaps.push_back(box);
     }

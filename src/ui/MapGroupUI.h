@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/GroupMap.h"
+#include "platform/math/Vector2.h"
 #include "platform/pool/Template.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Behaviour.h"
@@ -39,6 +40,8 @@ public:
     platform::Node* imgHoiCham = nullptr;     // the question mark of a map out of reach
     platform::ui::RectTransform* imgGo = nullptr;  // the bobbing arrow of a map in reach
     platform::ui::Button* btnSelect = nullptr;
+    platform::Vector2 boxStep{130.0f, 130.0f};  // canvas units from one species box to the next
+    int boxesPerRow = 4;
     float speed = 5.0f;      // radians of the bob per second
     float distance = 10.0f;  // canvas units the arrow bobs up and down
 

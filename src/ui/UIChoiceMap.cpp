@@ -39,7 +39,7 @@ constexpr int SortOrder = 2;
 
 constexpr float PanelHeight = 430.0f;
 constexpr float PanelGap = 24.0f;
-constexpr float PanelsTop = 190.0f;
+constexpr float PanelsTop = 220.0f;
 constexpr float FishingHeight = 200.0f;
 // Panels a phone shows at once at the least, for scrolling the hero's map into view.
 constexpr int PanelsInView = 3;
@@ -193,6 +193,8 @@ MapGroupUI& MapPanel(platform::Scene& scene, Node* parent, int idMap, const std:
     Place(boxes, {1, 1}, {1, 1}, {BoxesPerRow * (BoxSize + 12), 2 * (BoxSize + 12)}, {-30, -120});
     panel.parent = boxes;
     panel.boxPetPrefab = SpeciesBox();
+    panel.boxStep = {BoxSize + 12, BoxSize + 12};
+    panel.boxesPerRow = BoxesPerRow;
     return panel;
 }
 
@@ -225,7 +227,7 @@ UIChoiceMap& UIChoiceMap::Create(platform::Scene& scene, Node* parent, const std
     backdrop->AddComponent<ui::RectTransform>().Stretch();
     backdrop->AddComponent<ui::Image>().color = Color::Rgb(0x0b2545, 0.55f);
 
-    auto& title = Label(scene, root, "Title", "Where to?", 84, {0.5f, 1}, {900, 140}, {0, -110});
+    auto& title = Label(scene, root, "Title", "Where to?", 84, {0.5f, 1}, {900, 120}, {0, -80});
     title.bold = true;
     title.outlineWidth = 4;
 

@@ -193,6 +193,47 @@ TEST_F(BattleAreas, ARareMonsterIsOnlyOfferedUntilTheFightIsAccepted) {
     EXPECT_EQ(gc->gameState, game::GameState::OnBattle);
 }
 
+// A rare monster is fought only after a video. One that nobody takes on gives way
+// to a new group after a while, or a player who watches no videos would see his
+// areas turn rare one by one and stay so, with nothing left to fight.
+TEST_F(BattleAreas, AnUnfoughtRareMonsterGivesWayToANewGroup) {
+    TwoPets();
+    BattleArea* area = MakeArea(Centre, Table({1}, {2}, {1}));
+    SpawnUntil(area, StatusBattle::MonsterRare);
+    auto* rare = dynamic_cast<EnemyMonster*>(area->monsterInArea[0]);
+
+    // Offered to the hero standing in the area: it waits for him.
+    PutHero(Centre);
+    Seconds(BattleArea::RareStayTime + 5.0f);
+    EXPECT_EQ(area->statusBattle, StatusBattle::MonsterRare);
+    EXPECT_EQ(area->monsterInArea[0], rare);
+
+    // Left alone, it goes after its time, back to its pool, and a group is drawn.
+    PutHero({0, 0, 0});
+    Seconds(BattleArea::RareStayTime - 1.0f);
+    EXPECT_EQ(area->statusBattle, StatusBattle::MonsterRare);
+    Seconds(2.0f);
+    // A fresh draw (its monsters may come from the same pooled nodes).
+    EXPECT_NE(area->statusBattle, StatusBattle::Clear) << "the next group comes at once";
+    EXPECT_FALSE(area->monsterInArea.empty());
+    EXPECT_TRUE(area->statusBattle == StatusBattle::MonsterNormal || area->RareLeft() > BattleArea::RareStayTime - 1.5f);
+}
+
+TEST_F(BattleAreas, AnAcceptedRareFightStopsTheRareClock) {
+    TwoPets();
+    BattleArea* area = MakeArea(Centre, Table({1}, {2}, {30}));
+    SpawnUntil(area, StatusBattle::MonsterRare);
+    auto* rare = dynamic_cast<EnemyMonster*>(area->monsterInArea[0]);
+    PutHero(Centre);
+    area->playerCombat = hero->playerCombat;
+    hero->playerCombat->FightRare(area);
+    PutHero({0, 0, -3});  // the offer is withdrawn, the fight goes on
+    const float left = area->RareLeft();
+    Seconds(3.0f);
+    ASSERT_EQ(rare->statePet, StatePet::Fight);
+    EXPECT_FLOAT_EQ(area->RareLeft(), left) << "a rare monster in a fight does not leave";
+}
+
 TEST_F(BattleAreas, AnOpponentThatDiesIsReplacedByAnotherLivingOne) {
     std::vector<Pet*> pets = TwoPets();
     BattleArea* area = MakeArea(Centre, Table({1}, {3}, {1}));

@@ -7,6 +7,9 @@ if(TARGET tamerlands)
   # Not a test: pictures of the inventory and evolution screens for a person to look at.
   add_executable(collection_shots ${CMAKE_CURRENT_LIST_DIR}/collection_shots.cpp)
   target_link_libraries(collection_shots PRIVATE game platform_sdl)
+  # Not a test either: the map screen, the settings panel, the squad-slot panel and a dungeon.
+  add_executable(screen_shots ${CMAKE_CURRENT_LIST_DIR}/screen_shots.cpp)
+  target_link_libraries(screen_shots PRIVATE game platform_sdl)
 
   add_test(NAME Desktop.Help COMMAND tamerlands --help)
   foreach(bad "--no-such-flag" "--window;huge" "--window;10x10" "--walk;2,0" "--frames;5" "--screenshot"
