@@ -7,6 +7,7 @@
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/sdl/DesktopApp.h"
+#include "platform/services/AdPolicy.h"
 #include "platform/sdl/SdlUrlOpener.h"
 
 #include <SDL.h>
@@ -35,6 +36,12 @@ constexpr const char* Usage =
     "  --walk X,Z [X,Z ...]  movement axes during a screenshot run, each in -1..1\n"
     "                        (X right, Z up the screen); several values split the\n"
     "                        run into equal parts, e.g. --walk 0,1 1,0 walks up, then right\n"
+    "  --ads POLICY          what ads do: overlay (our sponsored overlay; the default),\n"
+    "                        reward, none or close-early (scripted, as headless);\n"
+    "                        a screenshot run has none unless given\n"
+    "  --press NAME@FRAME    during a screenshot run, tap the widget named NAME (or a\n"
+    "                        path such as GamePlay/BtnInventory) before frame FRAME;\n"
+    "                        repeat for several taps\n"
     "  --help                this text\n"
     "\n"
     "Play: drag in the lower part of the window (or WASD / arrow keys, or a gamepad's\n"
@@ -55,11 +62,10 @@ std::string DefaultDataDir() {
 
 int main(int argc, char** argv) {
     game::GameOptions options;
-    // A person is at the window: ads are our sponsored overlay, played by them.
-    options.adPolicy = platform::services::AdPolicy::Overlay;
     options.urlOpener = std::make_shared<platform::sdl::SdlUrlOpener>();
     platform::sdl::DesktopSettings settings;
     bool verbose = false, framesGiven = false;
+    std::optional<platform::services::AdPolicy> adPolicy;
 
     // A missing value must not swallow the next flag (`--screenshot --mute` would
     // otherwise write a file called "--mute").
@@ -103,13 +109,27 @@ int main(int argc, char** argv) {
                 any = true;
             }
             if (!any) return line.Fail("--walk needs at least one X,Z pair");
+        } else if (arg == "--ads") {
+            auto v = line.Value();
+            adPolicy = v ? platform::services::ParseAdPolicy(*v) : std::nullopt;
+            if (!adPolicy) return line.Fail("--ads needs overlay, reward, none or close-early");
+        } else if (arg == "--press") {
+            auto v = line.Value();
+            size_t at = v ? v->rfind('@') : std::string_view::npos;
+            auto frame = at != std::string_view::npos ? app::ParseNumber<long>(v->substr(at + 1)) : std::nullopt;
+            if (!frame || *frame < 0 || at == 0) return line.Fail("--press needs NAME@FRAME, e.g. BtnInventory@120");
+            settings.presses.push_back({*frame, std::string(v->substr(0, at))});
         } else {
             return line.Fail("unknown option '" + std::string(arg) + "'");
         }
     }
-    if (settings.screenshot.empty() && (framesGiven || !settings.walk.empty()))
-        return line.Fail("--frames and --walk go with --screenshot");
+    if (settings.screenshot.empty() && (framesGiven || !settings.walk.empty() || !settings.presses.empty()))
+        return line.Fail("--frames, --walk and --press go with --screenshot");
     if (!settings.screenshot.empty() && !framesGiven) settings.frames = 60;
+    // A person at the window plays our sponsored overlay; a screenshot run has
+    // nobody to leave an ad, so it sees none unless asked.
+    options.adPolicy = adPolicy.value_or(settings.screenshot.empty() ? platform::services::AdPolicy::Overlay
+                                                                     : platform::services::AdPolicy::None);
 
     platform::Log::SetMinimumLevel(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning);
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();

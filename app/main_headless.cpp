@@ -56,8 +56,10 @@ constexpr const char* Usage =
     "                     The steps start once the loading screen has handed over\n"
     "                     and the hero stands on the map.\n"
     "  --ads POLICY       what every ad does: \"reward\" (plays to its end and\n"
-    "                     rewards), \"none\" (never available) or \"close-early\"\n"
-    "                     (closed before its end, no reward); default none\n"
+    "                     rewards), \"none\" (never available), \"close-early\"\n"
+    "                     (closed before its end, no reward) or \"overlay\" (the\n"
+    "                     sponsored overlay, left by pressing SponsoredAd/BtnSkip or\n"
+    "                     SponsoredAd/BtnClose); default none\n"
     "  --autoplay         the bot plays: it reads the screen's state and acts only\n"
     "                     through the joystick and presses of widgets by name\n"
     "  --until GOAL       the bot's goal: map:N, lands:all or minutes:M; it stops\n"
@@ -331,7 +333,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--ads") {
             auto v = line.Value();
             auto policy = v ? platform::services::ParseAdPolicy(*v) : std::nullopt;
-            if (!policy) return line.Fail("--ads needs reward, none or close-early");
+            if (!policy) return line.Fail("--ads needs reward, none, close-early or overlay");
             options.adPolicy = *policy;
         } else if (arg == "--autoplay") {
             autoplayOn = true;

@@ -105,8 +105,12 @@ void AutoPlayer::Before(float /*step*/) {
         WatchGoal();
         if (std::getenv("TAMERLANDS_BOT_TRACE") != nullptr) {
             const Vector3 h = HeroPosition();
-            std::fprintf(stderr, "%.1f %s hero %.1f,%.1f target %.1f,%.1f corners %zu status %d\n", Now(), GoalName(), h.x,
-                         h.z, target.x, target.z, corners.size(), static_cast<int>(GameController::ins->player->playerStatus));
+            std::fprintf(stderr, "%.1f %s hero %.1f,%.1f target %.1f,%.1f corners %zu status %d area %d fight %d state %d\n",
+                         Now(), GoalName(), h.x, h.z, target.x, target.z, corners.size(),
+                         static_cast<int>(GameController::ins->player->playerStatus),
+                         fightArea != nullptr ? static_cast<int>(fightArea->statusBattle) : -1,
+                         fightArea != nullptr ? static_cast<int>(fightArea->isFight) : -1,
+                         static_cast<int>(GameController::ins->gameState));
         }
     }
     Steer();
@@ -116,7 +120,11 @@ void AutoPlayer::Before(float /*step*/) {
 
 bool AutoPlayer::Press(const std::string& name) {
     if (Now() < nextPress) return false;
-    if (platform::ui::PressWidget(game.GetScene(), name) != platform::ui::PressResult::Pressed) return false;
+    const auto result = platform::ui::PressWidget(game.GetScene(), name);
+    if (std::getenv("TAMERLANDS_BOT_TRACE") != nullptr && name.rfind("Btn", 0) == 0 && name != "BtnTap") {
+        std::fprintf(stderr, "%.1f press %s: %s\n", Now(), name.c_str(), platform::ui::Describe(result, name).c_str());
+    }
+    if (result != platform::ui::PressResult::Pressed) return false;
     nextPress = Now() + PressEvery;
     return true;
 }
@@ -400,10 +408,31 @@ void AutoPlayer::Steer() {
     const Vector3 hero = HeroPosition();
     // Inside a battle area the fight comes to the hero; stay once past its edge. A
     // rare group only fights after its video: ask for it now and then.
+    if (goal == Goal::Fight && fightArea != nullptr && Now() < stepOutUntil) {
+        // Out of the area for a moment: a group only takes up a hero who walks in.
+        const Vector3 away = target + Vector3{0, 0, -(fightArea->radius + 2.0f)};
+        platform::Vector2 axes{away.x - hero.x, away.z - hero.z};
+        const float length = std::sqrt(axes.x * axes.x + axes.y * axes.y);
+        if (length > 0.3f) game.GetInput().SetAxes({axes.x / length, axes.y / length});
+        return;
+    }
     if (goal == Goal::Fight && fightArea != nullptr && Flat(hero, target) < fightArea->radius * 0.4f) {
-        if (fightArea->statusBattle == game::StatusBattle::MonsterRare && !fightArea->isFight && Now() >= nextRarePress) {
+        // (The area marks its rare offer as a fight; an accepted one puts the game in battle.)
+        if (fightArea->statusBattle == game::StatusBattle::MonsterRare &&
+            GameController::ins->gameState != game::GameState::OnBattle && Now() >= nextRarePress) {
             nextRarePress = Now() + 20.0;
             Press("BtnFightRare");
+        }
+        // Standing in a normal group that does not fight (he came in while a screen
+        // was up): walk out and in again.
+        if (fightArea->statusBattle == game::StatusBattle::MonsterNormal && !fightArea->isFight) {
+            if (idleInAreaSince < 0) idleInAreaSince = Now();
+            if (Now() - idleInAreaSince > 4.0) {
+                stepOutUntil = Now() + 2.5;
+                idleInAreaSince = -1.0;
+            }
+        } else {
+            idleInAreaSince = -1.0;
         }
         return;
     }

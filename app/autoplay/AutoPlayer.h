@@ -99,6 +99,8 @@ private:
     double nextDecision = 0.0;
     double nextPress = 0.0;
     double nextRarePress = 0.0;
+    double idleInAreaSince = -1.0;
+    double stepOutUntil = 0.0;
     double screenSince = 0.0;
     int lastScreen = -1;
     int lastPopup = -1;

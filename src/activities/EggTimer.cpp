@@ -57,6 +57,10 @@ ui::Text& Label(platform::Scene& scene, Node* parent, const char* name, std::str
     return label;
 }
 
+void Show(Node* node, bool value) {
+    if (node != nullptr) node->SetActive(value);
+}
+
 }  // namespace
 
 EggTimer& EggTimer::Create(platform::Scene& scene, Node* parent) {
@@ -140,12 +144,17 @@ std::string EggTimer::FormatTime(float seconds) {
     return text;
 }
 
-const std::string& EggTimer::TimeText() const { return txtTimeEgg->text; }
-bool EggTimer::ArrowShown() const { return arrow->ActiveSelf(); }
-bool EggTimer::TimerBarShown() const { return timerBar->ActiveSelf(); }
-bool EggTimer::AdsOpenShown() const { return btnAdsOpen->ActiveSelf(); }
+const std::string& EggTimer::TimeText() const {
+    static const std::string none;
+    return txtTimeEgg != nullptr ? txtTimeEgg->text : none;
+}
+bool EggTimer::ArrowShown() const { return arrow != nullptr && arrow->ActiveSelf(); }
+bool EggTimer::TimerBarShown() const { return timerBar != nullptr && timerBar->ActiveSelf(); }
+bool EggTimer::AdsOpenShown() const { return btnAdsOpen != nullptr && btnAdsOpen->ActiveSelf(); }
 
 void EggTimer::RefreshText() {
+    // A slot built bare (a test of the screen framework) has no widgets to refresh.
+    if (txtTimeEgg == nullptr || timerFill == nullptr) return;
     txtTimeEgg->text = FormatTime(timeClaim);
     const float wait = Prefs::GetInt(firstEgg, 0) == 2 ? TimeLaterEgg : TimeFirstEgg;
     timerFill->SetFillAmount(std::clamp(timeClaim / wait, 0.0f, 1.0f));
@@ -156,11 +165,11 @@ void EggTimer::SetDataEgg(const Egg& egg) {
     if (Prefs::GetInt(firstEgg, 0) != 0) {
         Prefs::SetInt(firstEgg, 2);
         timeClaim = TimeLaterEgg;
-        btnAdsOpen->SetActive(true);
+        Show(btnAdsOpen, true);
     } else {
         timeClaim = TimeFirstEgg;
         Prefs::SetInt(firstEgg, 1);
-        btnAdsOpen->SetActive(false);
+        Show(btnAdsOpen, false);
     }
     RefreshText();
     hasEgg = true;
@@ -168,8 +177,8 @@ void EggTimer::SetDataEgg(const Egg& egg) {
     coolDown = true;
     idEgg = egg.eggActive;
     GetNode().SetActive(hasEgg);
-    arrow->SetActive(false);
-    timerBar->SetActive(true);
+    Show(arrow, false);
+    Show(timerBar, true);
     SaveEgg();
 }
 
@@ -209,9 +218,9 @@ void EggTimer::OnStart() {
     }
     if (hasEgg && !canOpen) timeClaim -= static_cast<float>(SecondsAway());
     GetNode().SetActive(hasEgg);
-    arrow->SetActive(canOpen);
-    timerBar->SetActive(!canOpen);
-    btnAdsOpen->SetActive(Prefs::GetInt(firstEgg, 0) == 2 && !canOpen);
+    Show(arrow, canOpen);
+    Show(timerBar, !canOpen);
+    Show(btnAdsOpen, Prefs::GetInt(firstEgg, 0) == 2 && !canOpen);
     RefreshText();
 }
 
@@ -223,9 +232,9 @@ void EggTimer::CoolDownEgg() {
         timeClaim = 0.0f;
         canOpen = true;
         coolDown = false;
-        arrow->SetActive(true);
-        timerBar->SetActive(false);
-        btnAdsOpen->SetActive(false);
+        Show(arrow, true);
+        Show(timerBar, false);
+        Show(btnAdsOpen, false);
     }
     RefreshText();
 }

@@ -6,14 +6,25 @@ namespace game {
 
 class LandControl;
 
-// A fishing point at a land's water edge, with its trigger volume. So far only the
-// land it belongs to and the HUD's call; fishing comes with the fishing screen.
+// A fishing point at a land's water edge, with its trigger volume. It offers fishing
+// only while the land's fishing area is empty: a fished monster standing there must
+// be beaten first.
 class PointFishing : public platform::Behaviour {
 public:
     LandControl* landOwen = nullptr;
 
     // The HUD's fishing button was pressed here.
-    void StartFishing() {}
+    void StartFishing();
+    // Whether the land's fishing area is empty, so fishing may start.
+    bool CanFish() const;
+
+    void OnTriggerEnter(platform::Node& other) override;
+    void OnTriggerExit(platform::Node& other) override;
+
+private:
+    // Set when fishing starts; nothing reads them, the fishing area alone decides.
+    float timeReFishing = 0.0f;  // seconds
+    bool coolDown = false;
 };
 
 }  // namespace game

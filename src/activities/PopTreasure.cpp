@@ -19,7 +19,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerController.h"
-#include "services/ManagerAds.h"
 #include "ui/PopupManager.h"
 
 #include <string>
@@ -162,7 +161,7 @@ void PopTreasure::ActiveShow(bool value) {
 void PopTreasure::Claim() {
     if (AudioManager::instance != nullptr) AudioManager::instance->Click();
     PopTreasure* self = this;
-    ManagerAds::Rewarded([self](bool rewarded) { self->OnClaimRewarded(rewarded); });
+    ads.Rewarded([self](bool rewarded) { self->OnClaimRewarded(rewarded); });
 }
 
 void PopTreasure::OnClaimRewarded(bool rewarded) {
@@ -197,7 +196,7 @@ void PopTreasure::LoseIt() {
         PoolManager::ins->effect->Despawn(&treasureBox->GetNode());
     }
     treasureBox = nullptr;
-    ManagerAds::Interstitial(nullptr);
+    ads.Interstitial(nullptr);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "core/GameEvent.h"
 #include "ui/ControlUI.h"
+#include "ui/ScreenAds.h"
 
 namespace platform {
 class Node;
@@ -37,6 +38,7 @@ public:
     platform::ui::Text* txtSpeed = nullptr;
     platform::ui::Image* imgSpeed = nullptr;
     TreasureBox* treasureBox = nullptr;  // set by the hero when he opens one
+    ScreenAds ads;
 
     // Builds the popup's widgets under `parent`, hidden until it is shown.
     static PopTreasure& Create(platform::Scene& scene, platform::Node* parent);

@@ -144,6 +144,13 @@ platform::Routine GameController::IeStartGame(MapController* previous) {
     FirebaseManager::LogEvent("level_start", GameManager::ins->mapChoice);
     AdjustManager::LevelStart(GameManager::ins->mapChoice);
     loadingMap = false;
+    // A run that starts on a healing point heals the squad once it is in place: the
+    // hero was standing in it before his pets came, so walking in never happened
+    // for them.
+    co_await platform::NextFrame();
+    if (mapController != nullptr) {
+        for (HealthArea* heal : mapController->healthArea) heal->HealHere();
+    }
 }
 
 platform::Routine GameController::IeLoadMapScene(int index, int fallback) {

@@ -21,7 +21,10 @@
 #include "player/HeroBuilder.h"
 #include "player/PlayerController.h"
 #include "tutorial/TutorialController.h"
+#include "activities/CanCauCa.h"
 #include "activities/EggTimer.h"
+#include "activities/FishingGroupUI.h"
+#include "activities/UIFishing.h"
 #include "activities/PopEgg.h"
 #include "activities/PopEggOpen.h"
 #include "activities/PopTreasure.h"
@@ -47,8 +50,10 @@
 #include "services/AdmobManager.h"
 #include "services/FirebaseManager.h"
 #include "services/ManagerAds.h"
+#include "services/TestAds.h"
 #include "world/DungeonStarter.h"
 #include "world/MapSceneFactories.h"
+#include "world/WaypointEnemy.h"
 #include "data/SaveHealth.h"
 #include "data/SaveSystem.h"
 #include "platform/dungeon/DungeonGenerator.h"
@@ -188,6 +193,10 @@ void Game::BuildGameScene() {
     popups.tame = &PopTame::Create(scene, &popups.GetNode());
     popups.treasure = &PopTreasure::Create(scene, &popups.GetNode());
     PopTame* tame = popups.tame;
+    // The arrow to the nearest fight rides on the play screen, so it goes with it.
+    platform::Node* arrowCanvas = scene.CreateNode("WaypointCanvas", &ui.gamePlay->GetNode());
+    arrowCanvas->AddComponent<platform::ui::Canvas>();
+    WaypointEnemy::Create(scene, arrowCanvas).nearestBattle = true;
     gm.onShowTame = [tame](MonsterData& species, bool hasStarFall) { tame->ShowTame(species, hasStarFall); };
     hero.turnSmoothTime = gm.config.turnSmoothTime;
     // --- the tutorial: its steps' keys and states, its overlays and hints ---
@@ -202,6 +211,13 @@ void Game::BuildGameScene() {
     scene.CreateNode("FirebaseManager", managers)->AddComponent<FirebaseManager>().ReadSettings(gm.config.Section("remoteConfig"));
     scene.CreateNode("AdjustManager", managers)->AddComponent<AdjustManager>().ReadSettings(gm.config.Section("attribution"));
     gm.showAppOpen = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowAppOpen(); };
+    // The loading bar ends on an app-open ad when one is ready; its dismissal opens play.
+    ui.loading->showAppOpen = [] {
+        if (AdmobManager::ins == nullptr || !AdmobManager::ins->IsAdvailable() || ManagerAds::ins == nullptr) return false;
+        ManagerAds::ins->ShowAppOpen();
+        return true;
+    };
+    if (options.dev) TestAds::Create(scene, canvas);
     if (auto* setting = scene.FindObjectOfType<Setting>(true)) {
         setting->showPrivacyPolicy = [] { if (ManagerAds::ins != nullptr) ManagerAds::ins->ShowPrivacyPolicy(); };
     }
@@ -210,6 +226,18 @@ void Game::BuildGameScene() {
     ui.gamePlay->PlaceEggTimer();
     popups.egg = &PopEgg::Create(scene, &popups.GetNode());
     popups.eggOpen = &PopEggOpen::Create(scene, &popups.GetNode());
+
+    // --- fishing: the rod's stage, the fishing screen, the fished species on the map screen ---
+    CanCauCa::Create(scene);
+    ui.fishing = &UIFishing::Create(scene, canvas);
+    if (UIChoiceMap* choice = ui.choiceMap; choice != nullptr && choice->fishingGroup != nullptr) {
+        FishingGroupUI* fished = &FishingGroupUI::Create(scene, choice->fishingGroup);
+        choice->fishingGroupInit = [fished] { fished->Init(); };
+        choice->fishingGroupUpdateInfo = [fished] { fished->UpdateInfo(); };
+        choice->viewNotFishing = [] {
+            if (CanCauCa::ins != nullptr) CanCauCa::ins->ViewNotFishing();
+        };
+    }
     onPause = [&ui](bool paused) { ui.OnApplicationPause(paused); };
     onQuit = [&ui] { ui.OnApplicationQuit(); };
 

@@ -17,7 +17,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerController.h"
-#include "services/ManagerAds.h"
 #include "tutorial/TutorialController.h"
 #include "ui/PopupManager.h"
 #include "ui/MyCollection.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ControlUI.h"
+#include "ui/ScreenAds.h"
 
 #include <vector>
 
@@ -36,6 +37,7 @@ public:
     platform::ui::RectTransform* rectSendCollection = nullptr;  // "BtnCollection"
     platform::ui::RectTransform* btnEvolve = nullptr;           // "BtnEvolve"
     platform::Node* starFall = nullptr;             // the falling stars of a hatched egg
+    ScreenAds ads;
 
     // Builds the popup's widgets under `parent`, hidden until it is shown.
     static PopTame& Create(platform::Scene& scene, platform::Node* parent);

@@ -4,11 +4,13 @@
 #include "core/GameController.h"
 #include "core/Tags.h"
 #include "platform/scene/Node.h"
+#include "player/PlayerController.h"
 
 namespace game {
 
 void HealthArea::OnTriggerEnter(platform::Node& other) {
     if (!other.CompareTag(Tags::Player)) return;
+    playerInside = true;
     auto* combat = other.GetComponentInParent<PlayerCombat>();
     if (combat == nullptr) return;
     combat->OnHealthArea();
@@ -19,9 +21,16 @@ void HealthArea::OnTriggerEnter(platform::Node& other) {
 
 void HealthArea::OnTriggerExit(platform::Node& other) {
     if (!other.CompareTag(Tags::Player)) return;
+    playerInside = false;
     // Put here while already inside, he has no enter to spend it on.
     heroPlaced = false;
     if (auto* combat = other.GetComponentInParent<PlayerCombat>()) combat->ExitHealthArea();
+}
+
+void HealthArea::HealHere() {
+    GameController* gc = GameController::ins;
+    if (!playerInside || gc == nullptr || gc->player == nullptr || gc->player->playerCombat == nullptr) return;
+    gc->player->playerCombat->OnHealthArea();
 }
 
 }  // namespace game

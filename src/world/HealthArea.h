@@ -17,11 +17,17 @@ public:
     // stands wherever the map comes up around him.
     void HeroPlaced() { heroPlaced = true; }
     virtual void TriggerPlayer() {}
+    // Heals the squad as walking in does, for a hero who was already standing here
+    // when his squad came (the start of a run); being there then does not count as
+    // reaching the point.
+    void HealHere();
+    bool PlayerInside() const { return playerInside; }
     void OnTriggerEnter(platform::Node& other) override;
     void OnTriggerExit(platform::Node& other) override;
 
 private:
     bool heroPlaced = false;
+    bool playerInside = false;
 };
 
 }  // namespace game

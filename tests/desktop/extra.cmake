@@ -12,8 +12,8 @@ if(TARGET tamerlands)
   target_link_libraries(screen_shots PRIVATE game platform_sdl)
 
   add_test(NAME Desktop.Help COMMAND tamerlands --help)
-  foreach(bad "--no-such-flag" "--window;huge" "--window;10x10" "--walk;2,0" "--frames;5" "--screenshot"
-          "--screenshot;s.png;--walk;nan,0" "--dungeon")
+  foreach(bad "--no-such-flag" "--window;huge" "--window;10x10" "--walk;2,0" "--frames;5" "--screenshot" "--ads;always"
+          "--screenshot;s.png;--walk;nan,0" "--dungeon" "--press;BtnClose" "--press;BtnClose@3")
     string(REPLACE ";" "_" name "${bad}")
     string(REPLACE "-" "" name "${name}")
     string(REPLACE "," "_" name "${name}")

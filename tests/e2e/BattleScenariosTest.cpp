@@ -271,9 +271,15 @@ TEST_F(BattleScenarios, WhenEveryPetFallsTheBattleIsLostAndTheReviveScreenOpens)
         platform::Prefs::SetInt("tutorial_battle", 3);  // the tutorial battle was won before
 
         Start(Seeded(5));
-        EXPECT_FLOAT_EQ(Gm().myCollectionDatas[0].hpCurrent, 1.0f);
-        // Straight out of the healing point he starts on, before it can do much.
+        // The healing point he starts on heals the pet as soon as it is there.
+        game::DataMyCollection& record = Gm().myCollectionDatas[0];
+        EXPECT_TRUE(Until([&] { return record.hpCurrent == record.maxHp; }, 5.0f));
+        // Out of it, nearly beaten again (the earlier fight, as the save had it), and
+        // straight on into the strongest group.
         BattleArea& area = Area(0, 2);
+        const Vector3 from = HeroPosition();
+        EXPECT_TRUE(WalkTo(from + (area.GetNode().Position() - from).Normalized() * 3.0f));
+        record.hpCurrent = 1.0f;
         EXPECT_TRUE(WalkTo(area.GetNode().Position()));
         EXPECT_TRUE(area.isFight);
         EXPECT_TRUE(Until([&] { return Pets().front()->dead; }, 60.0f));

@@ -6,17 +6,28 @@
 #include "activities/EggTimer.h"
 #include "activities/PopEggOpen.h"
 #include "data/MapData.h"
+#include "data/MySquad.h"
+#include "data/SaveSquad.h"
 #include "data/PathSave.h"
 #include "data/SaveLandMap.h"
 #include "data/SaveSystem.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/AdPolicy.h"
 #include "platform/time/WallClock.h"
 #include "platform/ui/WidgetPress.h"
+#include "ui/BoxPet.h"
+#include "ui/MyCollection.h"
 #include "ui/PopTame.h"
+#include "ui/UIInventory.h"
+#include "platform/ui/Button.h"
+#include "ui/Lock.h"
+#include "ui/Unlock.h"
 #include "ui/PopupManager.h"
 #include "ui/UIGamePlay.h"
 #include "ui/UIManager.h"
 #include "world/LandControl.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -103,6 +114,33 @@ TEST_F(EggScenarioTest, AnEggClaimedBeforeAQuitHatchesAfterAStartSixtyOneSeconds
     ASSERT_NE(tame->MonsterTame(), nullptr) << "the hatching ends in the new-monster popup";
     EXPECT_EQ(tame->MonsterTame()->idMonster, species);
     EXPECT_TRUE(tame->starFall != nullptr && tame->starFall->ActiveInHierarchy()) << "with falling stars";
+
+    // The first new monster of a game goes into the free squad slot at once; the
+    // collection screen then shows it owned and in the squad.
+    ASSERT_EQ(PressWidget(game->GetScene(), "PopTame/BtnClose"), PressResult::Pressed);
+    Play(0.5f);
+    int slot = -1;
+    for (const game::MySquad& s : Gm().squadPetUse) {
+        if (s.idPet == species) slot = s.indexSlot;
+    }
+    ASSERT_GE(slot, 0) << "the hatched monster is in the squad";
+    auto squad = game::SaveSystem::LoadData<game::SaveSquad>(game::PathSave::Squad());
+    ASSERT_TRUE(squad.has_value());
+    EXPECT_EQ(squad->idMonster->at(static_cast<size_t>(slot)), species) << "and the squad file says so";
+    const std::vector<game::Pet*> pets = Pets();
+    EXPECT_TRUE(std::any_of(pets.begin(), pets.end(),
+                            [&](game::Pet* pet) { return pet->dataMyCollection->idMonster == species; }))
+        << "its pet walks with the hero";
+
+    game::UIManager::ins->ShowUI(game::MenuUI::Inventory);
+    Play(0.5f);
+    game::BoxPet* box = game::UIManager::ins->inventory->myCollection->GetBoxPet(&Gm().monsterDatas[static_cast<size_t>(species)]);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->petUnlock->GetNode().ActiveInHierarchy()) << "the collection screen shows the species owned";
+    EXPECT_FALSE(box->petLock->GetNode().ActiveSelf()) << "not as a silhouette";
+    EXPECT_FALSE(box->petUnlock->btnChoice->interactable) << "marked as in the squad";
+    const std::string slotBox = "BoxTeam " + std::to_string(slot);
+    EXPECT_NE(platform::ui::FindWidget(game->GetScene(), slotBox + "/BtnChoice"), nullptr);
 }
 
 TEST_F(EggScenarioTest, APauseOfTenMinutesIsNotCountedAndAStartRightAfterCountsNothingEither) {
@@ -143,6 +181,41 @@ TEST_F(EggScenarioTest, WhileAnEggIsCarriedAnotherSpotShowsItsNoticeAndNoClaim) 
     Hero().main->SetPosition(egg.GetNode().Position() + platform::Vector3{8, 0, 0});
     Play(0.5f);
     EXPECT_FALSE(egg.canvasPop->ActiveSelf()) << "walking away shrinks it and hides it";
+}
+
+TEST_F(EggScenarioTest, OnlyAVideoWatchedToTheEndOpensALaterEggAtOnce) {
+    struct Case {
+        platform::services::AdPolicy ads;
+        bool opens;
+    };
+    for (const Case& c : {Case{platform::services::AdPolicy::None, false},
+                          Case{platform::services::AdPolicy::CloseEarly, false},
+                          Case{platform::services::AdPolicy::Reward, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.ads));
+        game::GameOptions options = WithClock();
+        options.adPolicy = c.ads;
+        Start(options);
+        platform::Prefs::SetInt("firstEgg", 1);  // the first egg is behind the player
+        game::Egg& egg = *EggLand().egg;
+        const int species = egg.dataEgg.idMonster->front();
+        StandAt(egg);
+        Hud().ClaimEgg();
+        ASSERT_TRUE(Timer().AdsOpenShown());
+        ASSERT_EQ(PressWidget(game->GetScene(), "EggTimer/BtnOpenNow"), PressResult::Pressed);
+        Play(40);  // long enough for any video; far short of the five minutes
+        EXPECT_EQ(Timer().hasEgg, !c.opens);
+        EXPECT_EQ(Gm().myCollectionDatas[species].unlock, c.opens);
+        if (c.opens) {
+            auto* popup = game::PopupManager::ins->eggOpen;
+            EXPECT_TRUE(popup->eggActive[4]->ActiveSelf()) << "a video opening shows the spot's egg";
+        } else {
+            EXPECT_TRUE(Timer().AdsOpenShown()) << "the button stays for another try";
+            EXPECT_GT(Timer().timeClaim, 200);
+        }
+        game.reset();
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+    }
 }
 
 }  // namespace

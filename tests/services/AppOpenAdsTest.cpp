@@ -48,26 +48,42 @@ TEST_F(AppOpenAdsTest, ComingBackFromAFullScreenAdShowsNoAppOpenAdComingBackFrom
     EXPECT_TRUE(Admob().isShowingAd);
 }
 
-TEST_F(AppOpenAdsTest, TheFirstDismissalOpensThePlayScreenAndTheTutorialOnce) {
+// The start of play: the loading bar ends on an app-open ad when one is ready, and
+// the play screen and the first tutorial step wait for its dismissal.
+TEST_F(AppOpenAdsTest, TheLoadingBarEndsOnTheAppOpenAdWhoseFirstDismissalOpensPlayOnce) {
+    struct Case {
+        const char* name;
+        AdPolicy policy;
+        int adsShown;
+    };
+    const Case cases[] = {{"an ad is ready", AdPolicy::Reward, 1}, {"no ad", AdPolicy::None, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dataDir);
+        platform::LogCapture log;
+        StartWith(c.policy);
+        EXPECT_EQ(log.Count(platform::LogLevel::Info, "Displayed app open ad"), c.adsShown);
+        EXPECT_EQ(log.Count(platform::LogLevel::Info, "Closed app open ad"), c.adsShown);
+        EXPECT_EQ(game::UIManager::ins->current, game::MenuUI::GamePlay);
+        EXPECT_EQ(game::TutorialController::ins->firstLoads, 1) << "the first step is asked for once";
+        EXPECT_TRUE(Gc().canShowTutorial);
+        EXPECT_EQ(Admob().showAppOpen, c.adsShown == 1);
+        game.reset();
+    }
+}
+
+TEST_F(AppOpenAdsTest, ALaterDismissalLeavesTheScreensAlone) {
     StartWith(AdPolicy::Reward);
     AppOpenLoaded();
-    int firstLoads = game::TutorialController::ins->firstLoads;
     game::UIManager::ins->ShowUI(game::MenuUI::None);
     Admob().ShowAppOpenAds();
-    Admob().ShowAppOpenAds();  // one on show is enough
-    ASSERT_TRUE(RunUntil([this] { return Admob().showAppOpen; }, 10)) << "never dismissed";
-    EXPECT_EQ(game::UIManager::ins->current, game::MenuUI::GamePlay);
-    EXPECT_EQ(game::TutorialController::ins->firstLoads, firstLoads + 1);
-    EXPECT_TRUE(Gc().canShowTutorial);
-    EXPECT_FALSE(Admob().isShowingAd);
-
-    // The next one loads and shows, and leaves the screens alone.
-    AppOpenLoaded();
-    game::UIManager::ins->ShowUI(game::MenuUI::None);
-    Admob().ShowAppOpenAds();
-    Seconds(0.5f);
+    Admob().ShowAppOpenAds();  // one on its way is enough
+    ASSERT_TRUE(RunUntil([this] { return Admob().isShowingAd; }, 10));
+    ASSERT_TRUE(RunUntil([this] { return !Admob().isShowingAd; }, 10)) << "never dismissed";
     EXPECT_EQ(game::UIManager::ins->current, game::MenuUI::None);
-    EXPECT_EQ(game::TutorialController::ins->firstLoads, firstLoads + 1);
+    EXPECT_EQ(game::TutorialController::ins->firstLoads, 1);
+    EXPECT_FALSE(Admob().IsAdAvailable()) << "the shown ad is used up";
+    AppOpenLoaded();  // and a new one loads
 }
 
 TEST_F(AppOpenAdsTest, WithoutAnAdNothingShowsAndTheScreensAreLeftToTheLoadingScreen) {

@@ -101,7 +101,17 @@ TEST_F(ManagerAdsTest, ARewardedVideoAnswersItsCallerExactlyOnceUnderEveryPolicy
 
 // The window's sponsored overlay: only a countdown run to its end rewards.
 TEST_F(ManagerAdsTest, TheSponsoredOverlayRewardsOnlyAfterItsCountdown) {
-    StartWith(AdPolicy::Overlay);
+    // The start of play waits on the app-open ad until the person leaves it.
+    std::filesystem::create_directories(dataDir);
+    game::GameOptions options;
+    options.dataDir = dataDir.string();
+    options.adPolicy = AdPolicy::Overlay;
+    game = std::make_unique<game::Game>(options);
+    ASSERT_TRUE(RunUntil([this] { return Network().FullScreenShowing(); }, 900)) << "no app-open ad at the start";
+    Frames(2);
+    EXPECT_TRUE(LoadingShown());
+    ASSERT_EQ(platform::ui::PressWidget(game->GetScene(), "SponsoredAd/BtnSkip"), platform::ui::PressResult::Pressed);
+    ASSERT_TRUE(RunUntil([this] { return HeroFree() && !LoadingShown(); }, 60));
     AdsLoaded();
     std::vector<bool> answers;
     auto ask = [&answers, this] {

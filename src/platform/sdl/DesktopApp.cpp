@@ -1,5 +1,7 @@
 #include "platform/sdl/DesktopApp.h"
 
+#include "platform/ui/WidgetPress.h"
+
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/sdl/Screenshot.h"
@@ -245,6 +247,13 @@ int DesktopApp::RunScreenshot() {
         if (!settings.walk.empty()) {
             size_t part = static_cast<size_t>(frame * static_cast<long>(settings.walk.size()) / settings.frames);
             hooks.input->SetAxes(settings.walk[std::min(part, settings.walk.size() - 1)]);
+        }
+        for (const auto& press : settings.presses) {
+            if (press.frame != frame) continue;
+            auto result = ui::PressWidget(*hooks.scene, press.widget);
+            if (result != ui::PressResult::Pressed) {
+                std::fprintf(stderr, "tamerlands: frame %ld: %s\n", frame, ui::Describe(result, press.widget).c_str());
+            }
         }
         Step(Step60);
     }

@@ -39,6 +39,13 @@ struct DesktopSettings {
     std::string screenshot;
     long frames = 0;
     std::vector<Vector2> walk;
+    // Taps during a screenshot run: the widget named (or the path of names) is
+    // pressed as a finger would, before the given frame (0 = the first).
+    struct Press {
+        long frame = 0;
+        std::string widget;
+    };
+    std::vector<Press> presses;
 };
 
 // The desktop game: the window, the fixed-step loop with one drawn frame per

@@ -15,8 +15,9 @@ enum class AdPolicy {
     Overlay,     // the sponsored overlay, played by whoever is at the screen
 };
 
-// "reward", "none" or "close-early" (the headless runner's --ads values).
+// "reward", "none", "close-early" or "overlay" (the programs' --ads values).
 inline std::optional<AdPolicy> ParseAdPolicy(std::string_view text) {
+    if (text == "overlay") return AdPolicy::Overlay;
     if (text == "reward") return AdPolicy::Reward;
     if (text == "none") return AdPolicy::None;
     if (text == "close-early") return AdPolicy::CloseEarly;

@@ -53,7 +53,7 @@ void LocalAdNetwork::Init(const std::string& /*appKey*/) {
 void LocalAdNetwork::LoadInterstitial() {
     if (interstitialLoading || interstitialReady) return;
     interstitialLoading = true;
-    After(LoadSeconds, [this] {
+    After(Fills() ? LoadSeconds : NoFillSeconds, [this] {
         interstitialLoading = false;
         if (Fills()) {
             interstitialReady = true;
@@ -67,7 +67,7 @@ void LocalAdNetwork::LoadInterstitial() {
 void LocalAdNetwork::LoadRewardedVideo() {
     if (rewardedLoading || rewardedReady) return;
     rewardedLoading = true;
-    After(LoadSeconds, [this] {
+    After(Fills() ? LoadSeconds : NoFillSeconds, [this] {
         rewardedLoading = false;
         if (Fills()) {
             rewardedReady = true;
@@ -104,7 +104,7 @@ void LocalAdNetwork::ShowRewardedVideo() {
 
 void LocalAdNetwork::LoadAppOpenAd(const std::string& /*adUnitId*/, ScreenOrientation /*orientation*/,
                                    LoadCompletion done) {
-    After(LoadSeconds, [this, done = std::move(done)] {
+    After(Fills() ? LoadSeconds : NoFillSeconds, [this, done = std::move(done)] {
         if (!Fills()) {
             done(nullptr, std::string("No fill"));
             return;
@@ -130,7 +130,7 @@ void LocalAdNetwork::ShowAppOpen(std::shared_ptr<AppOpenAd> ad) {
 }
 
 void LocalAdNetwork::LoadBanner(BannerPosition position) {
-    After(LoadSeconds, [this, position] {
+    After(Fills() ? LoadSeconds : NoFillSeconds, [this, position] {
         if (!Fills()) {
             if (callbacks.bannerLoadFailed) callbacks.bannerLoadFailed({NoFill, "No fill"});
             return;

@@ -23,10 +23,14 @@ namespace platform::services {
 //
 // Like a phone's ad network, a full-screen ad takes the app to the background
 // while it covers it: `onFullScreen(true)` when it opens, `onFullScreen(false)`
-// as it closes, before the close callbacks. Loads answer after LoadSeconds.
+// as it closes, before the close callbacks. Loads answer after LoadSeconds
+// (a fill) or NoFillSeconds (none).
 class LocalAdNetwork : public AdMediation, public AppOpenAdService {
 public:
     static constexpr float LoadSeconds = 0.25f;
+    // "No fill" takes longer to come back, so a caller that asks again at once
+    // (as the ad manager does) is not answered every few frames.
+    static constexpr float NoFillSeconds = 5.0f;
 
     LocalAdNetwork(AdPolicy policy) : policy(policy) {}
     ~LocalAdNetwork() override;

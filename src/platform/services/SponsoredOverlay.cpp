@@ -71,12 +71,16 @@ void SponsoredOverlay::Build(Scene& scene) {
     Node* sun = art->CreateChild("Sun");
     Place(sun, {0.75f, 0.7f}, {150, 150}, {0, 0});
     Box(sun, Color::Rgb(0xffd34d), 75);
+    // Hills are domes standing on a strip of ground that hides their lower halves.
     Node* farHill = art->CreateChild("FarHill");
-    Place(farHill, {0.3f, 0}, {520, 300}, {0, 90});
-    Box(farHill, Color::Rgb(0x5aa95c), 150);
+    Place(farHill, {0.3f, 0}, {380, 260}, {0, 140});
+    Box(farHill, Color::Rgb(0x5aa95c), 130);
     Node* nearHill = art->CreateChild("NearHill");
-    Place(nearHill, {0.7f, 0}, {600, 260}, {0, 40});
-    Box(nearHill, Color::Rgb(0x3f8a4a), 130);
+    Place(nearHill, {0.68f, 0}, {420, 220}, {0, 130});
+    Box(nearHill, Color::Rgb(0x3f8a4a), 110);
+    Node* ground = art->CreateChild("Ground");
+    Place(ground, {0.5f, 0}, {760, 150}, {0, 75});
+    Box(ground, Color::Rgb(0x3f8a4a), 40);
 
     Node* headline = card->CreateChild("Headline");
     Place(headline, {0.5f, 1}, {800, 90}, {0, -760});

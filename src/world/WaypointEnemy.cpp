@@ -1,0 +1,137 @@
+#include "world/WaypointEnemy.h"
+
+#include "battle/BattleArea.h"
+#include "core/GameController.h"
+#include "platform/input/Input.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Quaternion.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ModelView.h"
+#include "platform/ui/RectTransform.h"
+#include "player/PlayerController.h"
+#include "world/LandControl.h"
+#include "world/MapController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace game {
+
+using platform::Vector2;
+using platform::Vector3;
+
+namespace {
+
+Vector2 ScreenSizeOf(platform::Scene& scene) {
+    auto* input = scene.GetFacility<platform::Input>();
+    return input != nullptr ? input->ScreenSize() : Vector2{540, 960};
+}
+
+}  // namespace
+
+WaypointEnemy& WaypointEnemy::Create(platform::Scene& scene, platform::Node* parent) {
+    platform::Node* root = scene.CreateNode("WaypointEnemy", parent);
+    auto& rect = root->AddComponent<platform::ui::RectTransform>();
+    rect.SetAnchors({0, 1}, {0, 1});
+    // Small enough to stay whole inside the 50-pixel margin it is held in.
+    rect.sizeDelta = {80, 80};
+    rect.SetAnchoredPosition({60, -60});
+    platform::Node* arrow = scene.CreateNode("imgArrow", root);
+    arrow->AddComponent<platform::ui::RectTransform>().Stretch();
+    auto& badge = arrow->AddComponent<platform::ui::Image>();
+    badge.color = platform::Color::Rgb(0xe5534b, 0.9f);
+    badge.cornerRadius = 40;
+    badge.outlineWidth = 5;
+    badge.outlineColor = platform::Color::Rgb(0xffffff);
+    platform::Node* tip = scene.CreateNode("tip", arrow);
+    tip->AddComponent<platform::ui::RectTransform>().Stretch(12, 12, 12, 12);
+    auto& cone = tip->AddComponent<platform::ui::ModelView>();
+    // A cone lying along +x: the arrow points where the widget is turned.
+    cone.parts = {platform::ModelPart{platform::PrimitiveShape::Cone, {}, {0, 0, -90}, {0.6f, 1.0f, 0.6f},
+                                      platform::Color::Rgb(0xffffff)}};
+    cone.rotation = {0, 0, 0};
+    arrow->SetActive(false);
+    auto& waypoint = root->AddComponent<WaypointEnemy>();
+    waypoint.img = &badge;
+    return waypoint;
+}
+
+void WaypointEnemy::ShowArrow(bool value) { GetNode().SetActive(value); }
+
+void WaypointEnemy::Start() {
+    if (cam == nullptr && GameController::ins != nullptr) cam = GameController::ins->mainCam;
+}
+
+platform::Node* WaypointEnemy::NearestBattle() const {
+    GameController* gc = GameController::ins;
+    if (gc == nullptr || gc->mapController == nullptr || gc->player == nullptr || gc->player->main == nullptr) {
+        return nullptr;
+    }
+    const Vector3 hero = gc->player->main->Position();
+    platform::Node* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (LandControl* land : gc->mapController->allLandInMap) {
+        if (!land->CanShowHide()) continue;
+        for (BattleArea* area : land->allBattleAreas) {
+            if (area->statusBattle != StatusBattle::MonsterNormal && area->statusBattle != StatusBattle::MonsterRare) continue;
+            const float d = Vector3::Distance(area->GetNode().Position(), hero);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = &area->GetNode();
+            }
+        }
+    }
+    return best;
+}
+
+void WaypointEnemy::LateUpdate(float dt) {
+    if (nearestBattle) target = platform::NodeRef(NearestBattle());
+    platform::Node* aim = target.Get();
+    auto* rect = GetNode().GetComponent<platform::ui::RectTransform>();
+    if (cam == nullptr || rect == nullptr || aim == nullptr) {
+        if (img != nullptr) img->GetNode().SetActive(false);
+        arrowShown = false;
+        return;
+    }
+    const Vector2 screen = ScreenSizeOf(GetScene());
+    maxX = screen.x - minX;
+    maxY = screen.y - minY;
+    const Vector2 centre{screen.x * 0.5f, screen.y * 0.5f};
+    auto* canvas = GetNode().GetComponentInParent<platform::ui::Canvas>();
+    const float scale = canvas != nullptr ? canvas->ScaleFactor(screen) : 1.0f;
+
+    Vector3 p = cam->WorldToScreenPoint(aim->Position() + offset, screen);
+    const float f = std::min(1.0f, 10.0f * dt);
+    float angle = -90.0f;
+    const bool onScreen = p.z > 0 && p.x > 0 && p.x < screen.x && p.y > 0 && p.y < screen.y;
+    if (onScreen) {
+        // Hidden, it still glides to the point, kept inside the margin like the shown arrow.
+        arrowShown = false;
+        p = {std::clamp(p.x, minX, maxX), std::clamp(p.y, minY, maxY), p.z};
+    } else {
+        arrowShown = true;
+        // Behind the camera the projection is mirrored through the centre.
+        if (p.z < 0) {
+            p.x = screen.x - p.x;
+            p.y = screen.y - p.y;
+        }
+        // Turned with y up, as the widget turns.
+        angle = std::atan2(centre.y - p.y, p.x - centre.x) * platform::Mathf::Rad2Deg;
+        if (angle < 0) angle += 360.0f;
+        p = {std::clamp(p.x, minX, maxX), std::clamp(p.y, minY, maxY), 0.0f};
+    }
+    // Hidden, not gone: it keeps gliding, so it comes back from where it was.
+    if (img != nullptr) img->GetNode().SetActive(arrowShown);
+    lastPoint = p;
+    const Vector2 at = rect->AnchoredPosition();
+    const Vector2 goal{p.x / scale, -p.y / scale};
+    rect->SetAnchoredPosition({at.x + (goal.x - at.x) * f, at.y + (goal.y - at.y) * f});
+    const platform::Quaternion turn = platform::Quaternion::Euler(0, 0, angle);
+    GetNode().SetLocalRotation(platform::Quaternion::Slerp(GetNode().LocalRotation(), turn, f));
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+// The arrow to the fighting: hidden while its target is on screen, against the
+// edge on the target's side while it is not.
+#include "e2e/GameFixture.h"
+
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+#include "world/WaypointEnemy.h"
+
+namespace {
+
+using platform::Vector3;
+
+class Waypoint : public testsupport::GameFixture {};
+
+TEST_F(Waypoint, PointsFromTheScreenEdgeAtWhatIsOutOfSight) {
+    Start();
+    auto* arrow = game->GetScene().FindObjectOfType<game::WaypointEnemy>(true);
+    ASSERT_NE(arrow, nullptr);
+    Frames(2);
+    EXPECT_FALSE(arrow->ArrowShown()) << "the tutorial battle is in sight at the start";
+
+    arrow->nearestBattle = false;
+    platform::Node* mark = game->GetScene().CreateNode("mark");
+    arrow->target = platform::NodeRef(mark);
+    const platform::Node& cam = Gc().mainCam->GetNode();
+    const Vector3 right = cam.Rotation() * Vector3::Right();
+    const float w = 540, h = 960;
+    struct Case {
+        const char* name;
+        Vector3 at;
+        bool shown;
+        float x;           // expected pixel, or < 0: anywhere inside the margins
+        float angle;       // degrees, y up; < 0: not checked
+    };
+    const Vector3 ahead = HeroPosition();
+    const Case cases[] = {
+        {"beside the hero", ahead + Vector3{1, 0, 0}, false, -1, -1},
+        {"far right", ahead + right * 60.0f, true, w - 50, 0},
+        {"far left", ahead - right * 60.0f, true, 50, 180},
+        {"straight behind the camera", cam.Position() - cam.Forward() * 10.0f + Vector3{0, -3, 0}, true, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mark->SetPosition(c.at);
+        Frames(30);
+        EXPECT_EQ(arrow->ArrowShown(), c.shown);
+        EXPECT_EQ(arrow->img->GetNode().ActiveSelf(), c.shown);
+        if (!c.shown) continue;
+        const Vector3 p = arrow->ScreenPoint();
+        EXPECT_GE(p.x, 50.0f);
+        EXPECT_LE(p.x, w - 50.0f);
+        EXPECT_GE(p.y, 50.0f);
+        EXPECT_LE(p.y, h - 50.0f);
+        if (c.x >= 0) {
+            EXPECT_NEAR(p.x, c.x, 0.5f);
+        }
+        if (c.angle >= 0) {
+            float turned = arrow->GetNode().LocalRotation().EulerAngles().z;
+            float diff = std::fmod(std::abs(turned - c.angle) + 360.0f, 360.0f);
+            EXPECT_LT(std::min(diff, 360.0f - diff), 15.0f) << "turned " << turned;
+        }
+    }
+}
+
+}  // namespace
