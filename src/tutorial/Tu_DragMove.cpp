@@ -25,7 +25,7 @@ using platform::Vector2;
 namespace ui = platform::ui;
 
 // Where the thumb first lands: the middle of the joystick's half of the screen.
-constexpr Vector2 StickAnchor{0.5f, 0.24f};
+constexpr Vector2 StickAnchor{0.5f, 0.2f};
 constexpr float RingSize = 420.0f;
 constexpr float HandTravel = 150.0f;
 
@@ -73,13 +73,13 @@ Tu_DragMove& Tu_DragMove::Create(platform::Scene& scene, Node* parent) {
     overlay.arrow = hand;
 
     Node* line = scene.CreateNode("TxtDrag", root);
-    At(line, {0.5f, 0.42f}, {960, 90});
+    At(line, {0.5f, 0.47f}, {960, 90});
     auto& text = line->AddComponent<ui::Text>("Drag to move");
     text.fontSize = 64;
     text.color = Color::Rgb(0xffffff);
 
     Node* button = scene.CreateNode("BtnTutorialMove", root);
-    At(button, {0.5f, 0.07f}, {420, 130});
+    At(button, {0.5f, 0.38f}, {420, 130});
     auto& buttonImage = button->AddComponent<ui::Image>();
     buttonImage.color = Color::Rgb(0x3fa34d);
     buttonImage.cornerRadius = 40;
