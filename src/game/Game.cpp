@@ -198,23 +198,11 @@ void Game::BuildGameScene() {
     arrowCanvas->AddComponent<platform::ui::Canvas>();
     WaypointEnemy::Create(scene, arrowCanvas).nearestBattle = true;
     gm.onShowTame = [tame](MonsterData& species, bool hasStarFall) { tame->ShowTame(species, hasStarFall); };
-    tutorial.skipTutorial = gm.config.skipTutorial;
-    if (auto key = gm.config.tutorialKeySave.find("T_Battle"); key != gm.config.tutorialKeySave.end()) {
-        tutorial.battle.keySave = key->second;
-    }
-    tutorial.battle.Load();
     hero.turnSmoothTime = gm.config.turnSmoothTime;
-    auto keySave = [&gm](const std::string& step) {
-        auto key = gm.config.tutorialKeySave.find(step);
-        return key != gm.config.tutorialKeySave.end() ? key->second : std::string();
-    };
-    tutorial.unlockNew.keySave = keySave("T_UnlockNew");
-    tutorial.healling.keySave = keySave("T_Healling");
-    tutorial.inventory.keySave = keySave("T_Inventory");
-    if (!gm.config.tutorialKeySavePet.empty()) tutorial.inventory.keySavePet = gm.config.tutorialKeySavePet;
-    tutorial.unlockNew.Load();
-    tutorial.healling.Load();
-    tutorial.LoadInventory();
+    // --- the tutorial: its steps' keys and states, its overlays and hints ---
+    tutorial.Configure(gm.config.tutorialKeySave, gm.config.skipTutorial, gm.config.tutorialKeyClear,
+                       gm.config.tutorialKeySavePet);
+    tutorial.CreateOverlays(scene, canvas, &ui.gamePlay->GetNode());
 
     // --- outside services: ads, app-open ads, remote configuration and analytics, attribution ---
     auto& ads = scene.CreateNode("ManagerAds", managers)->AddComponent<ManagerAds>();

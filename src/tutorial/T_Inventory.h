@@ -6,22 +6,27 @@
 
 namespace game {
 
+class MonsterData;
+class Tu_Invetory;
+
 // The step that shows a tamed monster in the collection. It remembers which
 // monster (kept under keySavePet), so the overlay can open the collection on it
 // after a restart.
 class T_Inventory : public TutorialNode {
 public:
+    Tu_Invetory* invetory = nullptr;
+    int idPet = 0;
     std::string keySavePet = "PetInventoryTutorial";
-    int idPet = -1;
 
-    void SetPet(int id) {
-        idPet = id;
-        platform::Prefs::SetInt(keySavePet, id);
-    }
-    int LoadPet() {
-        idPet = platform::Prefs::GetInt(keySavePet, idPet);
-        return idPet;
-    }
+    void Load() override;
+    void Start() override;
+    void End() override;
+
+    // Marks the step begun without showing anything: the tame popup offers the
+    // collection, and pressing it shows the overlay.
+    void SetPet(int id);
+    int LoadPet();
+    MonsterData* LoadPetData();
 };
 
 }  // namespace game

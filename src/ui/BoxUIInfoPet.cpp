@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Triangle.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/Tu_Evolve.h"
 #include "ui/HealthBar.h"
 #include "ui/PopEvolve.h"
 #include "ui/PopupManager.h"
@@ -159,6 +160,18 @@ bool BoxUIInfoPet::CanEvolve() const {
 void BoxUIInfoPet::CheckEvolve() {
     evolveShown = CanEvolve();
     if (imgEvolve != nullptr) imgEvolve->SetActive(evolveShown);
+}
+
+void BoxUIInfoPet::CheckTutorial() {
+    TutorialController* tutorial = TutorialController::ins;
+    if (tutorial == nullptr || tutorial->skipTutorial || tutorial->completeEvolve || !CanEvolve()) return;
+    // Already up on some box: a second pet that can evolve waits its turn.
+    if (tutorial->evolve.state == TutorialNode::State::Start && tutorial->evolve.tuEvolve != nullptr &&
+        tutorial->evolve.tuEvolve->GetNode().ActiveSelf()) {
+        return;
+    }
+    if (tutorial->evolve.tuEvolve != nullptr) tutorial->evolve.tuEvolve->SetBoxEvolve(*this);
+    tutorial->evolve.Start();
 }
 
 void BoxUIInfoPet::Active(bool value) { GetNode().SetActive(value); }

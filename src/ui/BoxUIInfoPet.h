@@ -48,8 +48,9 @@ public:
     static int BorderIndex(bool rare, bool evolve) { return evolve ? (rare ? 2 : 3) : (rare ? 1 : 0); }
     void CheckEvolve();
     void Active(bool value);
-    // The evolve tutorial's check; it comes with the tutorial.
-    void CheckTutorial() {}
+    // The first time a squad pet can evolve, the evolve tutorial puts its overlay
+    // on this box.
+    void CheckTutorial();
     // The box's evolve button. Only a pet that can evolve gets anywhere; the popup
     // it opens comes with evolution.
     void Evolve();

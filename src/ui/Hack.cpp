@@ -67,10 +67,8 @@ void Hack::ResetData() {
     // state from the files that are gone, and the first map is loaded afresh.
     TakeBackSquad(*gm);
     if (TutorialController* tutorial = TutorialController::ins) {
-        tutorial->battle.Load();
-        tutorial->unlockNew.Load();
-        tutorial->healling.Load();
-        tutorial->LoadInventory();
+        tutorial->ReadStates();
+        tutorial->FirstLoad();
     }
     gm->Start();
     if (auto* setting = GetNode().GetComponentInParent<Setting>()) setting->OnShow();

@@ -120,6 +120,13 @@ PopEvolve& PopEvolve::Create(platform::Scene& scene, Node* parent) {
     close.onClick = [self] {
         if (AudioManager::instance != nullptr) AudioManager::instance->Click();
         self->Hide();
+        // Opened by the evolve tutorial, the popup holds the game in Tutorial;
+        // closing it without evolving must give the hero back his joystick.
+        GameController* gc = GameController::ins;
+        if (gc != nullptr && gc->gameState == GameState::Tutorial) {
+            gc->gameState = GameState::None;
+            gc->SetGameState(GameState::None);
+        }
     };
 
     root->SetActive(false);

@@ -113,7 +113,7 @@ TEST_F(TamePopup, TheFirstMonsterSentToTheCollectionStartsTheCollectionStepOnce)
     ASSERT_EQ(PressWidget(game->GetScene(), "PopTame/BtnCollection"), PressResult::Pressed);
     EXPECT_FALSE(popup->Showing());
     EXPECT_FALSE(tutorial->firstSendToCollection);
-    EXPECT_EQ(tutorial->inventory.state, game::TutorialNode::State::Running);
+    EXPECT_EQ(tutorial->inventory.state, game::TutorialNode::State::Start);
     // From now on every taming offers the full choice.
     popup->ShowTame(Species(3), false);
     EXPECT_EQ(Offered(), (std::vector<std::string>{"BtnAddTeam", "BtnCollection", "BtnEvolve"}));

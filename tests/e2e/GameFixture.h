@@ -8,7 +8,10 @@
 #include "game/Game.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/WidgetPress.h"
 #include "player/PlayerController.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/Tu_DragMove.h"
 #include "ui/UIManager.h"
 #include "world/MapController.h"
 
@@ -47,8 +50,30 @@ protected:
         game = std::make_unique<game::Game>(options);
         EXPECT_TRUE(RunUntil([this] { return HeroFree() && !LoadingShown(); }, 900))
             << "the play screen never came up with the hero free on the map";
+        if (!keepTutorialOverlays) PassTutorialOverlays();
         return *game;
     }
+
+    // A fresh folder starts the tutorial. Scenarios about something else get past
+    // its overlays as a player would (the drag hint's button) and are spared the
+    // evolve overlay, which would hold the game the moment the first battle is won.
+    // The steps' rules (immortal pets, no evolving before the first win) stay.
+    void PassTutorialOverlays() {
+        if (auto* drag = game->GetScene().FindObjectOfType<game::Tu_DragMove>(false);
+            drag != nullptr && drag->GetNode().ActiveInHierarchy()) {
+            EXPECT_EQ(platform::ui::PressWidget(game->GetScene(), "BtnTutorialMove"), platform::ui::PressResult::Pressed);
+        }
+        auto* tutorial = game::TutorialController::ins;
+        if (tutorial == nullptr) return;
+        if (tutorial->evolve.state == game::TutorialNode::State::Start) {
+            // Already up on a pet saved able to evolve: taken down, and the game let go.
+            tutorial->evolve.End();
+            game::GameController::ins->gameState = game::GameState::None;
+            game::GameController::ins->SetGameState(game::GameState::None);
+        }
+        tutorial->completeEvolve = true;
+    }
+    bool keepTutorialOverlays = false;  // a tutorial scenario sees every overlay
 
     static bool LoadingShown() { return game::UIManager::ins != nullptr && game::UIManager::ins->LoadingShown(); }
 

@@ -1,0 +1,136 @@
+#include "tutorial/TutorialController.h"
+
+#include "core/Prefs.h"
+#include "platform/render/Color.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "tutorial/Tu_DragMove.h"
+#include "tutorial/Tu_Evolve.h"
+#include "tutorial/Tu_Invetory.h"
+
+namespace game {
+
+namespace {
+
+// Over the HUD, the joystick, the coin counter and the taming popup; under the
+// evolve popup that the evolve overlay opens.
+constexpr int OverlayOrder = 5;
+
+platform::Node* Hint(platform::Scene& scene, platform::Node* parent, const char* name, const char* text) {
+    namespace ui = platform::ui;
+    platform::Node* node = scene.CreateNode(name, parent);
+    auto& r = node->AddComponent<ui::RectTransform>();
+    r.SetAnchors({0.5f, 1}, {0.5f, 1});
+    r.pivot = {0.5f, 1};
+    r.sizeDelta = {900, 120};
+    r.SetAnchoredPosition({0, -330});
+    auto& back = node->AddComponent<ui::Image>();
+    back.color = platform::Color::Rgb(0x1b2030, 0.8f);
+    back.cornerRadius = 40;
+    back.outlineWidth = 6;
+    back.outlineColor = platform::Color::Rgb(0xffe066);
+    back.raycastTarget = false;
+    platform::Node* line = scene.CreateNode("Text", node);
+    line->AddComponent<ui::RectTransform>().Stretch();
+    auto& label = line->AddComponent<ui::Text>(text);
+    label.fontSize = 52;
+    label.color = platform::Color::Rgb(0xffffff);
+    node->SetActive(false);
+    return node;
+}
+
+}  // namespace
+
+void TutorialController::CreateOverlays(platform::Scene& scene, platform::Node* canvas, platform::Node* hud) {
+    platform::Node* hints = scene.CreateNode("TutorialHints", hud);
+    hints->AddComponent<platform::ui::RectTransform>().Stretch();
+    battle.arrow = Hint(scene, hints, "HintBattle", "Walk to the monsters and fight!");
+    unlockNew.unlockNew = Hint(scene, hints, "HintUnlockNew", "Stand on the gate to open a new land");
+    healling.healling = Hint(scene, hints, "HintHealling", "Heal your pets at the healing point");
+
+    canvasTutorial = scene.CreateNode("CanvasTutorial", canvas);
+    canvasTutorial->AddComponent<platform::ui::Canvas>().sortOrder = OverlayOrder;
+    canvasTutorial->AddComponent<platform::ui::RectTransform>().Stretch();
+    move.dragMove = &Tu_DragMove::Create(scene, canvasTutorial);
+    evolve.tuEvolve = &Tu_Evolve::Create(scene, canvasTutorial);
+    inventory.invetory = &Tu_Invetory::Create(scene, canvasTutorial);
+    canvasTutorial->SetActive(false);
+}
+
+void TutorialController::Configure(const std::map<std::string, std::string>& keys, bool skip,
+                                   const std::string& keyClear, const std::string& keySavePet) {
+    auto key = [&keys](const char* step) {
+        auto found = keys.find(step);
+        return found != keys.end() ? found->second : std::string();
+    };
+    move.keySave = key("T_Move");
+    battle.keySave = key("T_Battle");
+    unlockNew.keySave = key("T_UnlockNew");
+    healling.keySave = key("T_Healling");
+    evolve.keySave = key("T_Evolve");
+    inventory.keySave = key("T_Inventory");
+    skipTutorial = skip;
+    nameKeyClear = keyClear;
+    if (!keySavePet.empty()) inventory.keySavePet = keySavePet;
+    ReadStates();
+}
+
+void TutorialController::ReadStates() {
+    for (TutorialNode* step : {static_cast<TutorialNode*>(&move), static_cast<TutorialNode*>(&battle),
+                               static_cast<TutorialNode*>(&unlockNew), static_cast<TutorialNode*>(&healling),
+                               static_cast<TutorialNode*>(&evolve), static_cast<TutorialNode*>(&inventory)}) {
+        step->ReadState();
+    }
+    completeEvolve = evolve.state == TutorialNode::State::End;
+    firstSendToCollection = !skipTutorial && inventory.state == TutorialNode::State::None;
+    if (skipTutorial) battle.state = TutorialNode::State::End;
+}
+
+void TutorialController::FirstLoad() {
+    ++firstLoads;
+    if (skipTutorial) {
+        completeEvolve = true;
+        firstSendToCollection = false;
+        battle.state = TutorialNode::State::End;
+        return;
+    }
+    // Every call rebuilds the same chain and shows what the saved states call
+    // for, so a second call changes nothing.
+    move.AddNextTutorial(&battle);
+    move.Load();
+    battle.Load();
+    evolve.Load();
+    inventory.Load();
+    if (Prefs::FIRSTSTART() != 0) {
+        battle.AddNextTutorial(nullptr);
+        healling.End();
+        return;
+    }
+    battle.AddNextTutorial(&unlockNew);
+    unlockNew.AddNextTutorial(&healling);
+    unlockNew.Load();
+    healling.Load();
+}
+
+void TutorialController::SetCanvas(bool active) {
+    if (canvasTutorial != nullptr) canvasTutorial->SetActive(active);
+}
+
+void TutorialController::ClearAll() {
+    move.Clear();
+    battle.Clear();
+    unlockNew.Clear();
+    healling.Clear();
+    evolve.Clear();
+    inventory.Clear();
+}
+
+void TutorialController::Clear() {
+    if (!nameKeyClear.empty()) platform::Prefs::DeleteKey(nameKeyClear);
+}
+
+}  // namespace game
