@@ -518,9 +518,7 @@ float AutoPlayer::SquadPower() const {
 }
 
 float AutoPlayer::AreaPower(const game::BattleArea& area) const {
-    auto* gm = GameManager::ins;
     float hp = 0.0f, atk = 0.0f;
-    (void)gm;
     for (game::MonsterControl* monster : const_cast<game::BattleArea&>(area).MonsterAlive()) {
         if (monster == nullptr || monster->dataMonster == nullptr) continue;
         const game::MonsterData& species = *monster->dataMonster;

@@ -18,6 +18,7 @@
 #include "platform/ui/ModelView.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/InventoryLayout.h"
 #include "player/PlayerController.h"
 #include "ui/PopupManager.h"
 
@@ -34,21 +35,8 @@ namespace ui = platform::ui;
 
 constexpr int SortOrder = 3;  // with the other popups, over every screen
 
-ui::RectTransform& Place(Node* node, Vector2 size, Vector2 at) {
-    auto& r = node->AddComponent<ui::RectTransform>();
-    r.sizeDelta = size;
-    r.SetAnchoredPosition(at);
-    return r;
-}
-
-ui::Text& Label(platform::Scene& scene, Node* parent, const char* name, std::string text, float fontSize,
-                Vector2 size, Vector2 at) {
-    Node* node = scene.CreateNode(name, parent);
-    Place(node, size, at);
-    auto& label = node->AddComponent<ui::Text>(std::move(text));
-    label.fontSize = fontSize;
-    return label;
-}
+using InventoryLayout::Label;
+using InventoryLayout::Place;
 
 ui::Button& ChoiceButton(platform::Scene& scene, Node* parent, const char* name, const char* text, Color color,
                          Vector2 at) {

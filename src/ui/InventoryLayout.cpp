@@ -58,6 +58,22 @@ ui::Text& Label(platform::Scene& scene, Node* parent, const std::string& name, s
     return label;
 }
 
+ui::RectTransform& Place(Node* node, Vector2 size, Vector2 at) {
+    auto& r = node->AddComponent<ui::RectTransform>();
+    r.sizeDelta = size;
+    r.SetAnchoredPosition(at);
+    return r;
+}
+
+ui::Text& Label(platform::Scene& scene, Node* parent, const std::string& name, std::string text, float fontSize,
+                Vector2 size, Vector2 at) {
+    Node* node = scene.CreateNode(name, parent);
+    Place(node, size, at);
+    auto& label = node->AddComponent<ui::Text>(std::move(text));
+    label.fontSize = fontSize;
+    return label;
+}
+
 ui::Button& TextButton(platform::Scene& scene, Node* parent, const std::string& name, std::string label, Color color,
                        float fontSize) {
     ui::Image& image = Panel(scene, parent, name, color, 36);

@@ -16,6 +16,7 @@
 #include "platform/ui/ModelView.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/InventoryLayout.h"
 #include "player/PlayerController.h"
 #include "tutorial/TutorialController.h"
 #include "ui/PopupManager.h"
@@ -43,21 +44,8 @@ constexpr int SortOrder = 3;
 constexpr float ButtonsY = -191.0f - 140.0f;
 constexpr float StarCount = 14;
 
-ui::RectTransform& Place(Node* node, Vector2 size, Vector2 at) {
-    auto& r = node->AddComponent<ui::RectTransform>();
-    r.sizeDelta = size;
-    r.SetAnchoredPosition(at);
-    return r;
-}
-
-ui::Text& Label(platform::Scene& scene, Node* parent, const char* name, std::string text, float fontSize,
-                Vector2 size, Vector2 at) {
-    Node* node = scene.CreateNode(name, parent);
-    Place(node, size, at);
-    auto& label = node->AddComponent<ui::Text>(std::move(text));
-    label.fontSize = fontSize;
-    return label;
-}
+using InventoryLayout::Label;
+using InventoryLayout::Place;
 
 ui::Button& ChoiceButton(platform::Scene& scene, Node* parent, const char* name, const char* text, Color color,
                          Vector2 size, Vector2 at) {

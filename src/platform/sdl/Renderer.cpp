@@ -102,8 +102,6 @@ View Renderer::ChooseView(Scene& scene, Vector2 size) {
         v.eye = target + Vector3{0, 11.0f, -8.5f};
         v.rotation = Quaternion::LookRotation(target - v.eye);
     }
-    // A loaded world's own sky wins over the camera's plain background.
-    if (auto* environment = scene.FindObjectOfType<Environment>()) v.background = environment->sky;
     v.Finish();
     return v;
 }
@@ -112,7 +110,10 @@ void Renderer::Render(Scene& scene, Vector2 size) {
     int width = std::max(1, static_cast<int>(size.x)), height = std::max(1, static_cast<int>(size.y));
     EnsureTargets(width, height);
     view = ChooseView(scene, size);
+    // A loaded world's own sky and sun win over the camera's plain background; one
+    // look through the scene a frame serves both.
     auto* environment = scene.FindObjectOfType<Environment>();
+    if (environment != nullptr) view.background = environment->sky;
     sceneRenderer.lightDirection =
         environment != nullptr ? environment->lightDirection.Normalized() : SceneRenderer::DefaultLight();
 
