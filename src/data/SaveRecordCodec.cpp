@@ -2,10 +2,15 @@
 
 #include "platform/nrbf/DecodeError.h"
 #include "platform/nrbf/Document.h"
-#include "platform/nrbf/Writer.h"
+#include "platform/nrbf/Flags.h"
+#include "platform/nrbf/ByteWriter.h"
 
 #include <fmt/format.h>
 
+#include <bit>
+#include <limits>
+#include <stdexcept>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -30,6 +35,19 @@ auto InPath(std::string_view part, F&& read) {
         throw MappingError{std::string(part), error.what()};
     } catch (MappingError& error) {
         error.path = SaveFieldPath(part, error.path);
+        throw;
+    }
+}
+
+// The same for an element of a list; the index is written out only for a fault.
+template <typename F>
+auto AtIndex(std::size_t index, F&& read) {
+    try {
+        return read();
+    } catch (const nrbf::DecodeError& error) {
+        throw MappingError{fmt::format("[{}]", index), error.what()};
+    } catch (MappingError& error) {
+        error.path = SaveFieldPath(fmt::format("[{}]", index), error.path);
         throw;
     }
 }
@@ -79,56 +97,251 @@ nrbf::MemberType MemberTypeOf() {
 }
 
 // --- encoding -----------------------------------------------------------------
+//
+// Written straight from the record in the runtime formatter's layout: header,
+// one library, the root class, then every list and nested record in order of
+// first mention, each reached through a member reference; a class seen before
+// reuses its metadata by id, and runs of null elements are null-run records.
+// The class metadata of each record is put together once and copied in whole.
 
-template <typename T>
-nrbf::OutValue EncodeValue(const T& value);
+constexpr std::int32_t RootId = 1;
+constexpr std::int32_t LibraryId = 2;
+constexpr std::int32_t FirstQueuedId = LibraryId + 1;
 
-template <SaveRecord R>
-nrbf::OutValue EncodeRecord(const R& record) {
-    std::vector<nrbf::OutMember> members;
-    members.reserve(std::tuple_size_v<decltype(SaveRecordFields<R>::Fields)>);
-    std::apply(
-        [&](const auto&... field) {
-            (members.push_back({std::string(field.name),
-                                MemberTypeOf<std::remove_cvref_t<decltype(record.*(field.member))>>(),
-                                EncodeValue(record.*(field.member))}),
-             ...);
-        },
-        SaveRecordFields<R>::Fields);
-    return nrbf::OutValue::Class(std::string(SaveRecordFields<R>::ClassName), std::move(members));
-}
-
-template <typename T>
-nrbf::OutValue EncodeValue(const T& value) {
-    if constexpr (std::is_same_v<T, int>) {
-        return nrbf::OutValue::Int32(value);
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return nrbf::OutValue::Boolean(value);
-    } else if constexpr (std::is_same_v<T, float>) {
-        return nrbf::OutValue::Single(value);
-    } else if constexpr (SaveRecord<T>) {
-        return EncodeRecord(value);
-    } else if constexpr (IsOptionalRecord<T>::value) {
-        return value ? EncodeRecord(*value) : nrbf::OutValue::Null();
-    } else {
-        using E = typename IsNullableList<T>::Element;
-        if (!value) return nrbf::OutValue::Null();
-        if constexpr (std::is_same_v<E, int>) {
-            return nrbf::OutValue::Int32Array(*value);
-        } else if constexpr (std::is_same_v<E, bool>) {
-            return nrbf::OutValue::BooleanArray(*value);
-        } else if constexpr (std::is_same_v<E, float>) {
-            return nrbf::OutValue::SingleArray(*value);
-        } else {
-            std::vector<nrbf::OutValue> elements;
-            elements.reserve(value->size());
-            for (const auto& element : *value) elements.push_back(EncodeValue(element));
-            // An array whose elements are arrays is a jagged array to the runtime.
-            auto shape = IsNullableList<E>::value ? nrbf::BinaryArrayType::Jagged : nrbf::BinaryArrayType::Single;
-            return nrbf::OutValue::Array(MemberTypeOf<E>(), shape, std::move(elements));
+template <typename T, typename Tuple>
+struct IndexIn;
+template <typename T, typename... Ts>
+struct IndexIn<T, std::tuple<Ts...>> {
+    static constexpr std::size_t value = [] {
+        constexpr bool same[] = {std::is_same_v<T, Ts>...};
+        for (std::size_t i = 0; i < sizeof...(Ts); ++i) {
+            if (same[i]) return i;
         }
+        return sizeof...(Ts);
+    }();
+};
+
+void WriteTypeInfo(nrbf::ByteWriter& out, const nrbf::MemberType& type) {
+    switch (type.binaryType) {
+        case nrbf::BinaryType::Primitive:
+        case nrbf::BinaryType::PrimitiveArray: out.WriteByte(static_cast<std::uint8_t>(type.primitive)); break;
+        case nrbf::BinaryType::SystemClass: out.WriteString(type.className); break;
+        case nrbf::BinaryType::Class:
+            out.WriteString(type.className);
+            out.WriteInt32(LibraryId);
+            break;
+        default: break;
     }
 }
+
+// What follows a class record's id the first time the class appears: its name,
+// members and their types, and the library.
+template <SaveRecord R>
+const std::string& ClassMetadataBytes() {
+    static const std::string bytes = [] {
+        nrbf::ByteWriter out;
+        constexpr auto& fields = SaveRecordFields<R>::Fields;
+        out.WriteString(SaveRecordFields<R>::ClassName);
+        out.WriteInt32(static_cast<std::int32_t>(std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>));
+        std::apply([&](const auto&... field) { (out.WriteString(field.name), ...); }, fields);
+        std::apply(
+            [&](const auto&... field) {
+                (out.WriteByte(static_cast<std::uint8_t>(
+                     MemberTypeOf<std::remove_cvref_t<decltype(std::declval<R>().*(field.member))>>().binaryType)),
+                 ...);
+            },
+            fields);
+        std::apply(
+            [&](const auto&... field) {
+                (WriteTypeInfo(out, MemberTypeOf<std::remove_cvref_t<decltype(std::declval<R>().*(field.member))>>()),
+                 ...);
+            },
+            fields);
+        out.WriteInt32(LibraryId);
+        return out.Take();
+    }();
+    return bytes;
+}
+
+// The element type of an array of records (or of lists: a jagged array), as it
+// follows the array's length.
+template <typename E>
+const std::string& ElementTypeBytes() {
+    static const std::string bytes = [] {
+        nrbf::ByteWriter out;
+        const nrbf::MemberType type = MemberTypeOf<E>();
+        out.WriteByte(static_cast<std::uint8_t>(type.binaryType));
+        WriteTypeInfo(out, type);
+        return out.Take();
+    }();
+    return bytes;
+}
+
+class RecordEncoder;
+
+// An object mentioned but not yet written; its id is FirstQueuedId plus its place.
+struct Queued {
+    const void* value;
+    void (*write)(RecordEncoder&, const void*, std::int32_t id);
+};
+
+class RecordEncoder {
+public:
+    RecordEncoder(std::string& target, std::vector<Queued>& queue) : out(target), queue(queue) { queue.clear(); }
+
+    template <SaveRecord R>
+    void Run(const R& root, std::string_view library) {
+        out.WriteByte(static_cast<std::uint8_t>(nrbf::RecordType::SerializedStreamHeader));
+        out.WriteInt32(RootId);
+        out.WriteInt32(-1);  // header id: no remoting headers
+        out.WriteInt32(1);   // format version 1.0
+        out.WriteInt32(0);
+        out.WriteByte(static_cast<std::uint8_t>(nrbf::RecordType::BinaryLibrary));
+        out.WriteInt32(LibraryId);
+        out.WriteString(library);
+        WriteObject(root, RootId);
+        for (std::size_t i = 0; i < queue.size(); ++i) {
+            const Queued next = queue[i];  // a copy: writing it may queue more
+            next.write(*this, next.value, FirstQueuedId + static_cast<std::int32_t>(i));
+        }
+        out.WriteByte(static_cast<std::uint8_t>(nrbf::RecordType::MessageEnd));
+        out.Finish();
+    }
+
+private:
+    void Record(nrbf::RecordType type) { out.WriteByte(static_cast<std::uint8_t>(type)); }
+
+    template <typename T>
+    static void WriteQueued(RecordEncoder& encoder, const void* value, std::int32_t id) {
+        encoder.WriteObject(*static_cast<const T*>(value), id);
+    }
+
+    template <typename T>
+    void Reference(const T& value) {
+        const auto id = FirstQueuedId + static_cast<std::int32_t>(queue.size());
+        Record(nrbf::RecordType::MemberReference);
+        out.WriteInt32(id);
+        queue.push_back({&value, &WriteQueued<T>});
+    }
+
+    template <typename T>
+    static bool IsNull(const T& value) {
+        if constexpr (IsOptionalRecord<T>::value || IsNullableList<T>::value) {
+            return !value.has_value();
+        } else {
+            return false;
+        }
+    }
+
+    // A member or element that is not typed as a primitive: null or a reference.
+    template <typename T>
+    void Slot(const T& value) {
+        if constexpr (SaveRecord<T>) {
+            Reference(value);
+        } else if (!value) {
+            Record(nrbf::RecordType::ObjectNull);
+        } else {
+            Reference(*value);
+        }
+    }
+
+    template <typename T>
+    void Member(const T& value) {
+        if constexpr (std::is_same_v<T, int>) {
+            out.WriteInt32(value);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            out.WriteByte(value ? 1 : 0);
+        } else if constexpr (std::is_same_v<T, float>) {
+            out.WriteSingle(value);
+        } else {
+            Slot(value);
+        }
+    }
+
+    template <SaveRecord R>
+    void WriteObject(const R& record, std::int32_t id) {
+        std::int32_t& first = classIds[IndexIn<R, SaveRecordTypes>::value];
+        if (first != 0) {
+            Record(nrbf::RecordType::ClassWithId);
+            out.WriteInt32(id);
+            out.WriteInt32(first);
+        } else {
+            first = id;
+            Record(nrbf::RecordType::ClassWithMembersAndTypes);
+            out.WriteInt32(id);
+            out.WriteBytes(ClassMetadataBytes<R>());
+        }
+        std::apply([&](const auto&... field) { (Member(record.*(field.member)), ...); }, SaveRecordFields<R>::Fields);
+    }
+
+    template <typename E>
+    void WriteObject(const std::vector<E>& list, std::int32_t id) {
+        if (list.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+            throw std::length_error("array too long for the format");
+        }
+        const auto length = static_cast<std::int32_t>(list.size());
+        if constexpr (IsPrimitive<E>) {
+            Record(nrbf::RecordType::ArraySinglePrimitive);
+            out.WriteInt32(id);
+            out.WriteInt32(length);
+            out.WriteByte(static_cast<std::uint8_t>(PrimitiveOf<E>()));
+            if constexpr (std::is_same_v<E, bool>) {
+                nrbf::BytesFromFlags(list, out.Extend(list.size()));
+            } else if constexpr (std::endian::native == std::endian::little) {
+                static_assert(sizeof(E) == 4);
+                out.WriteBytes({reinterpret_cast<const char*>(list.data()), list.size() * 4});
+            } else {
+                for (E item : list) {
+                    if constexpr (std::is_same_v<E, float>) {
+                        out.WriteSingle(item);
+                    } else {
+                        out.WriteInt32(item);
+                    }
+                }
+            }
+        } else {
+            Record(nrbf::RecordType::BinaryArray);
+            out.WriteInt32(id);
+            // An array whose elements are arrays is a jagged array to the runtime.
+            out.WriteByte(static_cast<std::uint8_t>(IsNullableList<E>::value ? nrbf::BinaryArrayType::Jagged
+                                                                                : nrbf::BinaryArrayType::Single));
+            out.WriteInt32(1);  // rank
+            out.WriteInt32(length);
+            out.WriteBytes(ElementTypeBytes<E>());
+            for (std::size_t i = 0; i < list.size();) {
+                std::size_t nulls = 0;
+                while (i + nulls < list.size() && IsNull(list[i + nulls])) ++nulls;
+                if (nulls == 0) {
+                    Slot(list[i]);
+                    ++i;
+                    continue;
+                }
+                if (nulls == 1) {
+                    Record(nrbf::RecordType::ObjectNull);
+                } else if (nulls < 256) {
+                    Record(nrbf::RecordType::ObjectNullMultiple256);
+                    out.WriteByte(static_cast<std::uint8_t>(nulls));
+                } else {
+                    Record(nrbf::RecordType::ObjectNullMultiple);
+                    out.WriteInt32(static_cast<std::int32_t>(nulls));
+                }
+                i += nulls;
+            }
+        }
+    }
+
+    nrbf::ByteWriter out;
+    std::vector<Queued>& queue;
+    std::int32_t classIds[std::tuple_size_v<SaveRecordTypes>] = {};
+};
+
+std::vector<Queued>& EncodeQueue() {
+    thread_local std::vector<Queued> queue;
+    return queue;
+}
+
+// Past this a buffer kept between calls is given back rather than held.
+constexpr std::size_t KeptRoom = std::size_t{8} << 20;
 
 // --- decoding -----------------------------------------------------------------
 
@@ -142,18 +355,18 @@ R DecodeRecord(const nrbf::ValueView& view) {
                                             view.Describe()));
     }
     R record{};
-    std::apply(
-        [&](const auto&... field) {
-            (
-                [&] {
-                    using Type = std::remove_cvref_t<decltype(record.*(field.member))>;
-                    std::optional<nrbf::ValueView> member = view.Member(field.name);
-                    if (!member) return;  // an older layout: keep the default
-                    record.*(field.member) = InPath(field.name, [&] { return DecodeValue<Type>(*member); });
-                }(),
-                ...);
-        },
-        SaveRecordFields<R>::Fields);
+    constexpr auto& fields = SaveRecordFields<R>::Fields;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (
+            [&] {
+                const auto& field = std::get<I>(fields);
+                using Type = std::remove_cvref_t<decltype(record.*(field.member))>;
+                std::optional<nrbf::ValueView> member = view.Member(field.name, I);
+                if (!member) return;  // an older layout: keep the default
+                record.*(field.member) = InPath(field.name, [&] { return DecodeValue<Type>(*member); });
+            }(),
+            ...);
+    }(std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>>{});
     return record;
 }
 
@@ -185,7 +398,7 @@ T DecodeValue(const nrbf::ValueView& view) {
             typename T::value_type list;
             list.reserve(length);
             for (std::size_t i = 0; i < length; ++i) {
-                list.push_back(InPath(fmt::format("[{}]", i), [&] { return DecodeValue<E>(view.Element(i)); }));
+                list.push_back(AtIndex(i, [&] { return DecodeValue<E>(view.Element(i)); }));
             }
             return list;
         }
@@ -204,17 +417,35 @@ const std::string& SaveRecordCodec::LibraryName() { return Library(); }
 void SaveRecordCodec::SetLibraryName(std::string name) { Library() = std::move(name); }
 
 template <SaveRecord T>
+void SaveRecordCodec::Encode(const T& record, std::string& into) {
+    RecordEncoder(into, EncodeQueue()).Run(record, Library());
+}
+
+template <SaveRecord T>
 std::string SaveRecordCodec::Encode(const T& record) {
-    return nrbf::Writer(Library()).Write(EncodeRecord(record));
+    // Written into a buffer kept for the thread, so the image is allocated once,
+    // at its size.
+    thread_local std::string buffer;
+    Encode(record, buffer);
+    std::string image(buffer);
+    if (buffer.capacity() > KeptRoom) std::string().swap(buffer);
+    return image;
 }
 
 template <SaveRecord T>
 SaveDecodeResult<T> SaveRecordCodec::Decode(std::string_view bytes, const nrbf::ReadLimits& limits) {
+    // The parsed stream's lists are kept for the thread, so a decode allocates
+    // only the record's own lists.
+    thread_local nrbf::Document document;
+    SaveDecodeResult<T> result;
     try {
-        return Decode<T>(nrbf::Document::Parse(bytes, limits));
+        document.ParseInPlace(bytes, limits);
+        result = Decode<T>(document);
     } catch (const nrbf::DecodeError& error) {
-        return {SaveDecodeStatus::Damaged, std::nullopt, error.what()};
+        result = {SaveDecodeStatus::Damaged, std::nullopt, error.what()};
     }
+    if (document.Index().Footprint() > KeptRoom) document.Release();
+    return result;
 }
 
 template <SaveRecord T>
@@ -235,6 +466,7 @@ SaveDecodeResult<T> SaveRecordCodec::Decode(const nrbf::Document& document) {
 
 #define TAMERLANDS_SAVE_RECORD(T)                                                                              \
     template std::string SaveRecordCodec::Encode<T>(const T&);                                                 \
+    template void SaveRecordCodec::Encode<T>(const T&, std::string&);                                          \
     template SaveDecodeResult<T> SaveRecordCodec::Decode<T>(std::string_view, const nrbf::ReadLimits&);       \
     template SaveDecodeResult<T> SaveRecordCodec::Decode<T>(const nrbf::Document&);
 TAMERLANDS_SAVE_RECORD(SaveSquad)

@@ -56,6 +56,38 @@ TEST(SaveRecordCodec, WritesTheSquadFileByteForByte) {
               expected.Bytes());
 }
 
+TEST(SaveRecordCodec, WritesTheLandMapFileByteForByte) {
+    // Nested lists, a null list, null gates alone and in a run, and a second gate
+    // reusing the first one's class metadata, as the runtime writes them.
+    S expected;
+    expected.Header().Library(2, "Tamerlands.Saves");
+    expected.Class(1, "SaveLandMap",
+                   {S::Prim("locationCanGo", PrimitiveType::Boolean), S::Prim("sendEvent", PrimitiveType::Boolean),
+                    S::PrimArray("isOpen", PrimitiveType::Boolean), S::PrimArray("claimEgg", PrimitiveType::Boolean),
+                    S::Cls("gateDatas", "GateData[][]")});
+    expected.Byte(1).Byte(0).Ref(3).Null().Ref(4).BoolArray(3, {true, false});
+    expected.ClassArray(4, 4, "GateData[]", BinaryArrayType::Jagged).Ref(5).Nulls256(2).Ref(6);
+    expected.ClassArray(5, 2, "GateData").Ref(7).Null();
+    expected.ClassArray(6, 1, "GateData").Ref(8);
+    expected.Class(7, "GateData", {S::Prim("indexLandOpen", PrimitiveType::Int32), S::Prim("coinCurrent", PrimitiveType::Int32),
+                                   S::Prim("coinRequired", PrimitiveType::Int32)});
+    expected.Int32(1).Int32(2).Int32(3);
+    expected.Record(RecordType::ClassWithId).Int32(8).Int32(7).Int32(4).Int32(5).Int32(-6).End();
+
+    using Gates = std::vector<std::optional<GateData>>;
+    SaveLandMap map;
+    map.locationCanGo = true;
+    map.isOpen = std::vector<bool>{true, false};
+    map.gateDatas = std::vector<NullableList<std::optional<GateData>>>{Gates{GateData{1, 2, 3}, std::nullopt}, std::nullopt,
+                                                                       std::nullopt, Gates{GateData{4, 5, -6}}};
+    EXPECT_EQ(SaveRecordCodec::Encode(map), expected.Bytes());
+
+    // Into a buffer kept from a longer image: the same bytes, nothing of the old image left.
+    std::string buffer(4096, 'x');
+    SaveRecordCodec::Encode(map, buffer);
+    EXPECT_EQ(buffer, expected.Bytes());
+}
+
 TEST(SaveRecordCodec, AFileOfAnOlderLayoutKeepsDefaultsForWhatItLacks) {
     // A collection written before hit points were kept, with a member since dropped.
     S s;
