@@ -11,6 +11,9 @@
 #include "tutorial/Tu_DragMove.h"
 #include "tutorial/Tu_Evolve.h"
 #include "tutorial/Tu_Invetory.h"
+#include "ui/BoxUIInfoPet.h"
+#include "ui/UIGamePlay.h"
+#include "ui/UIManager.h"
 
 namespace game {
 
@@ -108,12 +111,24 @@ void TutorialController::FirstLoad() {
     if (Prefs::FIRSTSTART() != 0) {
         battle.AddNextTutorial(nullptr);
         healling.End();
-        return;
+    } else {
+        battle.AddNextTutorial(&unlockNew);
+        unlockNew.AddNextTutorial(&healling);
+        unlockNew.Load();
+        healling.Load();
     }
-    battle.AddNextTutorial(&unlockNew);
-    unlockNew.AddNextTutorial(&healling);
-    unlockNew.Load();
-    healling.Load();
+    CheckEvolveBoxes();
+}
+
+// The squad's boxes are set up while the map starts, before play is shown and
+// before the step's saved state is read, so their own check cannot place the
+// overlay then (it would hold the game in Tutorial behind the loading screen, and
+// the load would hide it again). A player who quit on the overlay finds it back.
+void TutorialController::CheckEvolveBoxes() {
+    if (skipTutorial || completeEvolve || UIManager::ins == nullptr || UIManager::ins->gamePlay == nullptr) return;
+    for (BoxUIInfoPet* box : UIManager::ins->gamePlay->infoPets) {
+        if (box != nullptr && box->pet != nullptr && box->GetNode().ActiveSelf()) box->CheckTutorial();
+    }
 }
 
 void TutorialController::SetCanvas(bool active) {
