@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tutorial/TutorialArrow.h"
 #include "tutorial/Tu_DragMove.h"
 #include "tutorial/Tu_Evolve.h"
 #include "tutorial/Tu_Invetory.h"
@@ -27,10 +28,12 @@ platform::Node* Hint(platform::Scene& scene, platform::Node* parent, const char*
     namespace ui = platform::ui;
     platform::Node* node = scene.CreateNode(name, parent);
     auto& r = node->AddComponent<ui::RectTransform>();
-    r.SetAnchors({0.5f, 1}, {0.5f, 1});
-    r.pivot = {0.5f, 1};
-    r.sizeDelta = {900, 120};
-    r.SetAnchoredPosition({0, -330});
+    // Just over the joystick's resting spot, under the hero: the top of the screen
+    // is where the way ahead, and the arrow over the step's target, usually show.
+    r.SetAnchors({0.5f, 0}, {0.5f, 0});
+    r.pivot = {0.5f, 0};
+    r.sizeDelta = {900, 110};
+    r.SetAnchoredPosition({0, 560});
     auto& back = node->AddComponent<ui::Image>();
     back.color = platform::Color::Rgb(0x1b2030, 0.8f);
     back.cornerRadius = 40;
@@ -40,7 +43,7 @@ platform::Node* Hint(platform::Scene& scene, platform::Node* parent, const char*
     platform::Node* line = scene.CreateNode("Text", node);
     line->AddComponent<ui::RectTransform>().Stretch();
     auto& label = line->AddComponent<ui::Text>(text);
-    label.fontSize = 52;
+    label.fontSize = 46;
     label.color = platform::Color::Rgb(0xffffff);
     node->SetActive(false);
     return node;
@@ -51,9 +54,13 @@ platform::Node* Hint(platform::Scene& scene, platform::Node* parent, const char*
 void TutorialController::CreateOverlays(platform::Scene& scene, platform::Node* canvas, platform::Node* hud) {
     platform::Node* hints = scene.CreateNode("TutorialHints", hud);
     hints->AddComponent<platform::ui::RectTransform>().Stretch();
+    // Each hint is a line on the play screen and an arrow in the world.
     battle.arrow = Hint(scene, hints, "HintBattle", "Walk to the monsters and fight!");
+    TutorialArrow::Add(*battle.arrow, TutorialArrow::Aim::BattleArea);
     unlockNew.unlockNew = Hint(scene, hints, "HintUnlockNew", "Stand on the gate to open a new land");
+    TutorialArrow::Add(*unlockNew.unlockNew, TutorialArrow::Aim::Gate);
     healling.healling = Hint(scene, hints, "HintHealling", "Heal your pets at the healing point");
+    TutorialArrow::Add(*healling.healling, TutorialArrow::Aim::HealingPoint);
 
     canvasTutorial = scene.CreateNode("CanvasTutorial", canvas);
     canvasTutorial->AddComponent<platform::ui::Canvas>().sortOrder = OverlayOrder;

@@ -14,6 +14,7 @@
 #include "data/MonsterData.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/WidgetPress.h"
+#include "tutorial/TutorialArrow.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/Tu_DragMove.h"
 #include "tutorial/Tu_Evolve.h"
@@ -128,6 +129,41 @@ protected:
         ASSERT_TRUE(Tame().Showing()) << "a monster of a new species was tamed";
     }
 
+    // The hint's arrow stands in the map scene over `target`, and the one on the
+    // ground by the hero, while he is still far, turns to it.
+    void ExpectArrowOver(const platform::Node* hint, const platform::Node& target) {
+        Frames(1);
+        auto* keeper = hint->GetComponent<game::TutorialArrow>();
+        ASSERT_NE(keeper, nullptr);
+        platform::Node* arrow = keeper->Arrow();
+        ASSERT_NE(arrow, nullptr) << "the hint has its arrow in the world";
+        EXPECT_TRUE(arrow->IsDescendantOf(&Map().GetNode())) << "it lives in the map scene";
+        EXPECT_TRUE(arrow->ActiveInHierarchy());
+        const platform::Node* head = arrow->FindChild("Head");
+        ASSERT_NE(head, nullptr);
+        EXPECT_LT(Flat(head->Position(), target.Position()), 0.01f) << "straight over the target";
+        EXPECT_GT(head->Position().y, target.Position().y + 2.0f);
+        const float far = Flat(HeroPosition(), target.Position());
+        EXPECT_EQ(head->ActiveInHierarchy(), far > game::TutorialArrow::HeadHidesWithin);
+        const platform::Node* pointer = keeper->Pointer();
+        ASSERT_NE(pointer, nullptr);
+        EXPECT_EQ(pointer->ActiveInHierarchy(), far > game::TutorialArrow::PointerHidesWithin);
+        if (!pointer->ActiveInHierarchy()) return;
+        Vector3 way = target.Position() - HeroPosition();
+        way.y = 0;
+        Vector3 facing = pointer->Forward();
+        facing.y = 0;
+        EXPECT_GT(Vector3::Dot(way.Normalized(), facing.Normalized()), 0.99f) << "the ground arrow turns to the target";
+        EXPECT_LT(Flat(pointer->Position(), HeroPosition()), 2.5f) << "by the hero's feet";
+        EXPECT_LT(Flat(pointer->Position(), target.Position()), far) << "on the way, not behind him";
+    }
+    void ExpectNoArrow(const platform::Node* hint, game::TutorialArrow::Aim aim) {
+        Frames(2);
+        EXPECT_EQ(hint->GetComponent<game::TutorialArrow>()->Arrow(), nullptr);
+        EXPECT_EQ(Map().GetNode().FindDescendant(game::TutorialArrow::NodeName(aim)), nullptr)
+            << "the arrow has left the map scene";
+    }
+
     // The stages of the walk, each one picking up from whatever a restart left.
     void Move() {
         if (T().move.state != State::End) {
@@ -137,6 +173,9 @@ protected:
         EXPECT_FALSE(DragShown());
         EXPECT_TRUE(Shown(game::UIManager::ins->joyStick));
         EXPECT_NE(T().battle.state, State::None) << "ending the move step starts the battle step";
+        if (T().battle.state == State::Start) {
+            ExpectArrowOver(T().battle.arrow, InMap<game::BattleTutorial>().GetNode());
+        }
     }
     void EnterBattle() {
         if (T().battle.state == State::End) return;
@@ -145,7 +184,8 @@ protected:
         ASSERT_TRUE(WalkTo(battle.GetNode().Position(), 0.4f));
         ASSERT_TRUE(RunUntil([&] { return battle.isFight; }, 120));
         EXPECT_EQ(T().battle.state, State::Running);
-        EXPECT_FALSE(Shown(T().battle.arrow)) << "the arrow goes once the fight begins";
+        EXPECT_FALSE(Shown(T().battle.arrow)) << "the hint goes once the fight begins";
+        ExpectNoArrow(T().battle.arrow, game::TutorialArrow::Aim::BattleArea);
     }
     void WinBattle() {
         if (T().battle.state == State::End) return;
@@ -158,6 +198,7 @@ protected:
         EXPECT_FALSE(T().Immortal());
         EXPECT_TRUE(Shown(&InMap<game::Gatetutorial>().GetNode())) << "winning shows the tutorial gate";
         EXPECT_TRUE(Shown(T().unlockNew.unlockNew));
+        ExpectArrowOver(T().unlockNew.unlockNew, InMap<game::Gatetutorial>().GetNode());
     }
     // The first pet can evolve the moment the tutorial battle is won.
     void Evolve() {
@@ -196,6 +237,8 @@ protected:
         EXPECT_EQ(T().healling.state, State::Start);
         EXPECT_TRUE(Shown(T().healling.healling));
         EXPECT_FALSE(T().CanShowHeallingButton());
+        ExpectNoArrow(T().unlockNew.unlockNew, game::TutorialArrow::Aim::Gate);
+        ExpectArrowOver(T().healling.healling, InMap<game::HealthAreaTutorial>().GetNode());
         Seconds(1.5f);  // the coins fly in
         ASSERT_TRUE(WalkTo({at.x - 3.5f, 0, at.z}));
     }
@@ -209,6 +252,7 @@ protected:
         Frames(2);
         EXPECT_EQ(T().healling.state, State::End) << "reaching the healing point ends the healing step";
         EXPECT_FALSE(Shown(T().healling.healling));
+        ExpectNoArrow(T().healling.healling, game::TutorialArrow::Aim::HealingPoint);
         EXPECT_EQ(game::Prefs::FIRSTSTART(), 1);
         EXPECT_TRUE(T().CanShowHeallingButton());
     }
@@ -329,6 +373,21 @@ TEST_F(FirstRun, ARestartAnywhereResumesWhereItStoppedAndNeverStrandsThePlayer) 
         if (!RunStages(c.stagesBefore, stages.size())) return;
         EXPECT_EQ(Saved("tutorial_inventory"), 3) << "the walk finished after the restart";
     }
+}
+
+// A map change takes the map scene, and the arrow with it, away: on another map
+// there is nothing to point at, and back on the first one the arrow stands again.
+TEST_F(FirstRun, TheArrowLeavesWithItsMapAndComesBackWithIt) {
+    Start();
+    ASSERT_TRUE(Press("BtnTutorialMove"));
+    ExpectArrowOver(T().battle.arrow, InMap<game::BattleTutorial>().GetNode());
+    if (HasFatalFailure()) return;
+    TravelTo(2);
+    Frames(2);
+    EXPECT_TRUE(Shown(T().battle.arrow)) << "the step has not ended";
+    EXPECT_EQ(T().battle.arrow->GetComponent<game::TutorialArrow>()->Arrow(), nullptr) << "nothing to point at here";
+    TravelTo(1);
+    ExpectArrowOver(T().battle.arrow, InMap<game::BattleTutorial>().GetNode());
 }
 
 }  // namespace
