@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <tuple>
@@ -405,6 +406,269 @@ T DecodeValue(const nrbf::ValueView& view) {
     }
 }
 
+// --- reading our own layout straight into the record --------------------------
+//
+// A stream laid out exactly as RecordEncoder writes it (ids handed out in order
+// of first mention, each class's metadata as ours, each list and record where
+// the encoder puts it, nothing shared) is read in one pass into the record, with
+// no index of the stream. Anything else (a list shared between members, an older
+// layout, another writer's ids, a damaged byte, a limit reached) makes it give
+// up, and the general reader reads the stream instead: what is accepted, the
+// result and every message are the general reader's.
+
+class RecordDecoder;
+
+// A list or record mentioned but not yet read; its id is FirstQueuedId plus its place.
+struct Awaited {
+    void* into;
+    bool (*read)(RecordDecoder&, void*, std::int32_t id);
+};
+
+class RecordDecoder {
+public:
+    RecordDecoder(std::string_view bytes, const nrbf::ReadLimits& limits, std::vector<Awaited>& queue)
+        : at(bytes.data()), end(bytes.data() + bytes.size()), limits(limits), queue(queue) {
+        queue.clear();
+    }
+
+    // False when the stream is not in our layout (or breaks a limit); `record`
+    // is then left half read.
+    template <SaveRecord R>
+    bool Run(R& record) {
+        std::int32_t root = 0;
+        std::int32_t headerId = 0;
+        std::int32_t major = 0;
+        std::int32_t minor = 0;
+        std::int32_t library = 0;
+        if (!Code(nrbf::RecordType::SerializedStreamHeader) || !Int32(root) || !Int32(headerId) || !Int32(major) ||
+            !Int32(minor) || root != RootId || major != 1 || minor != 0) {
+            return false;
+        }
+        if (!Code(nrbf::RecordType::BinaryLibrary) || !Int32(library) || library != LibraryId || !SkipString()) {
+            return false;
+        }
+        // The records' lists and nested records are one level below the root.
+        if (limits.maxDepth < 2 || !Count(1, 0)) return false;
+        if (!ReadObject(record, RootId)) return false;
+        for (std::size_t i = 0; i < queue.size(); ++i) {
+            const Awaited next = queue[i];  // a copy: reading it may queue more
+            if (!next.read(*this, next.into, FirstQueuedId + static_cast<std::int32_t>(i))) return false;
+        }
+        return Code(nrbf::RecordType::MessageEnd) && at == end;
+    }
+
+private:
+    std::size_t Left() const { return static_cast<std::size_t>(end - at); }
+
+    bool Byte(std::uint8_t& value) {
+        if (at == end) return false;
+        value = static_cast<std::uint8_t>(*at++);
+        return true;
+    }
+    bool Int32(std::int32_t& value) {
+        if (Left() < 4) return false;
+        std::uint32_t bits = 0;
+        for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(at[i])) << (8 * i);
+        value = static_cast<std::int32_t>(bits);
+        at += 4;
+        return true;
+    }
+    bool Code(nrbf::RecordType type) {
+        std::uint8_t code = 0;
+        return Byte(code) && code == static_cast<std::uint8_t>(type);
+    }
+    bool Is(std::int32_t expected) {
+        std::int32_t value = 0;
+        return Int32(value) && value == expected;
+    }
+    bool Bytes(std::string_view expected) {
+        if (Left() < expected.size() || std::memcmp(at, expected.data(), expected.size()) != 0) return false;
+        at += expected.size();
+        return true;
+    }
+    // A length-prefixed string, by the reader's rules for the length.
+    bool SkipString() {
+        std::uint32_t length = 0;
+        for (int i = 0;; ++i) {
+            std::uint8_t part = 0;
+            if (i == 5 || !Byte(part) || (i == 4 && part > 0x07)) return false;
+            length |= static_cast<std::uint32_t>(part & 0x7F) << (7 * i);
+            if ((part & 0x80) == 0) break;
+        }
+        if (length > Left()) return false;
+        at += length;
+        return true;
+    }
+
+    // Charges an object record and its values against the limits, as the reader does.
+    bool Count(std::int64_t objectRecords, std::int64_t valuesRead) {
+        objects += objectRecords;
+        values += valuesRead;
+        return objects <= limits.maxObjects && values <= limits.maxValues;
+    }
+    // Values copied out of arrays, against the budget the general reader charges.
+    bool Materialise(std::int64_t count) {
+        materialised += count;
+        return materialised <= limits.maxMaterialised;
+    }
+
+    template <typename T>
+    static bool ReadQueued(RecordDecoder& decoder, void* into, std::int32_t id) {
+        return decoder.ReadObject(*static_cast<T*>(into), id);
+    }
+
+    // A reference to the next object in line: its id must be the next one handed out.
+    template <typename T>
+    bool Await(T& into) {
+        if (!Is(FirstQueuedId + static_cast<std::int32_t>(queue.size()))) return false;
+        queue.push_back({&into, &ReadQueued<T>});
+        return true;
+    }
+
+    // A member or element that is not typed as a primitive: null or a reference.
+    template <typename T>
+    bool Slot(T& into) {
+        std::uint8_t code = 0;
+        if (!Byte(code)) return false;
+        if (code == static_cast<std::uint8_t>(nrbf::RecordType::ObjectNull)) {
+            // A record that may not be null is the general reader's to refuse.
+            return !SaveRecord<T>;
+        }
+        if (code != static_cast<std::uint8_t>(nrbf::RecordType::MemberReference)) return false;
+        if constexpr (SaveRecord<T>) {
+            return Await(into);
+        } else {
+            return Await(into.emplace());
+        }
+    }
+
+    template <typename T>
+    bool Member(T& into) {
+        if constexpr (std::is_same_v<T, int>) {
+            return Int32(into);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            std::uint8_t value = 0;
+            if (!Byte(value)) return false;
+            into = value != 0;
+            return true;
+        } else if constexpr (std::is_same_v<T, float>) {
+            std::int32_t bits = 0;
+            if (!Int32(bits)) return false;
+            into = std::bit_cast<float>(bits);
+            return true;
+        } else {
+            return Slot(into);
+        }
+    }
+
+    template <SaveRecord R>
+    bool ReadObject(R& record, std::int32_t id) {
+        constexpr auto& fields = SaveRecordFields<R>::Fields;
+        constexpr auto fieldCount = static_cast<std::int64_t>(std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>);
+        std::int32_t& first = classIds[IndexIn<R, SaveRecordTypes>::value];
+        if (first != 0) {
+            if (!Code(nrbf::RecordType::ClassWithId) || !Is(id) || !Is(first)) return false;
+        } else {
+            if (!Code(nrbf::RecordType::ClassWithMembersAndTypes) || !Is(id) || !Bytes(ClassMetadataBytes<R>())) {
+                return false;
+            }
+            first = id;
+        }
+        if (!Count(1, fieldCount)) return false;
+        return std::apply([&](const auto&... field) { return (Member(record.*(field.member)) && ...); }, fields);
+    }
+
+    template <typename E>
+    bool ReadObject(std::vector<E>& list, std::int32_t id) {
+        std::int32_t length = 0;
+        if constexpr (IsPrimitive<E>) {
+            std::uint8_t type = 0;
+            if (!Code(nrbf::RecordType::ArraySinglePrimitive) || !Is(id) || !Int32(length) || length < 0 ||
+                !Byte(type) || type != static_cast<std::uint8_t>(PrimitiveOf<E>())) {
+                return false;
+            }
+            const std::size_t size = std::is_same_v<E, bool> ? 1 : 4;
+            const auto count = static_cast<std::size_t>(length);
+            if (count > Left() / size || !Count(1, length) || !Materialise(length)) return false;
+            if constexpr (std::is_same_v<E, bool>) {
+                list = nrbf::FlagsFromBytes({at, count});
+            } else {
+                list.resize(count);
+                if constexpr (std::endian::native == std::endian::little) {
+                    if (count != 0) std::memcpy(list.data(), at, count * 4);
+                } else {
+                    for (std::size_t i = 0; i < count; ++i) {
+                        std::uint32_t bits = 0;
+                        for (int b = 0; b < 4; ++b) {
+                            bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(at[i * 4 + b])) << (8 * b);
+                        }
+                        list[i] = std::bit_cast<E>(bits);
+                    }
+                }
+            }
+            at += count * size;
+            return true;
+        } else {
+            std::uint8_t shape = 0;
+            const auto expectedShape = static_cast<std::uint8_t>(IsNullableList<E>::value ? nrbf::BinaryArrayType::Jagged
+                                                                                          : nrbf::BinaryArrayType::Single);
+            if (!Code(nrbf::RecordType::BinaryArray) || !Is(id) || !Byte(shape) || shape != expectedShape || !Is(1) ||
+                !Int32(length) || length < 0 || !Bytes(ElementTypeBytes<E>())) {
+                return false;
+            }
+            if (!Count(1, length) || !Materialise(length)) return false;
+            list.resize(static_cast<std::size_t>(length));
+            std::size_t filled = 0;
+            while (filled < list.size()) {
+                std::uint8_t code = 0;
+                if (!Byte(code)) return false;
+                std::int64_t nulls = 0;
+                if (code == static_cast<std::uint8_t>(nrbf::RecordType::MemberReference)) {
+                    E& element = list[filled++];
+                    bool queued = false;
+                    if constexpr (SaveRecord<E>) {
+                        queued = Await(element);
+                    } else {
+                        queued = Await(element.emplace());
+                    }
+                    if (!queued) return false;
+                    continue;
+                }
+                if (code == static_cast<std::uint8_t>(nrbf::RecordType::ObjectNull)) {
+                    nulls = 1;
+                } else if (code == static_cast<std::uint8_t>(nrbf::RecordType::ObjectNullMultiple256)) {
+                    std::uint8_t count = 0;
+                    if (!Byte(count)) return false;
+                    nulls = count;
+                } else if (code == static_cast<std::uint8_t>(nrbf::RecordType::ObjectNullMultiple)) {
+                    std::int32_t count = 0;
+                    if (!Int32(count)) return false;
+                    nulls = count;
+                } else {
+                    return false;
+                }
+                if (SaveRecord<E> || nulls <= 0 || nulls > static_cast<std::int64_t>(list.size() - filled)) return false;
+                filled += static_cast<std::size_t>(nulls);  // already null
+            }
+            return true;
+        }
+    }
+
+    const char* at;
+    const char* end;
+    const nrbf::ReadLimits& limits;
+    std::vector<Awaited>& queue;
+    std::int64_t objects = 0;
+    std::int64_t values = 0;
+    std::int64_t materialised = 0;
+    std::int32_t classIds[std::tuple_size_v<SaveRecordTypes>] = {};
+};
+
+std::vector<Awaited>& DecodeQueue() {
+    thread_local std::vector<Awaited> queue;
+    return queue;
+}
+
 std::string& Library() {
     static std::string name = "Tamerlands.Saves";
     return name;
@@ -434,10 +698,13 @@ std::string SaveRecordCodec::Encode(const T& record) {
 
 template <SaveRecord T>
 SaveDecodeResult<T> SaveRecordCodec::Decode(std::string_view bytes, const nrbf::ReadLimits& limits) {
-    // The parsed stream's lists are kept for the thread, so a decode allocates
-    // only the record's own lists.
+    // Our own layout goes straight into the record; any other stream through the
+    // general reader, whose lists are kept for the thread. Either way a decode
+    // allocates only the record's own lists.
+    SaveDecodeResult<T> result{SaveDecodeStatus::Ok, T{}, {}};
+    if (RecordDecoder(bytes, limits, DecodeQueue()).Run(*result.record)) return result;
+
     thread_local nrbf::Document document;
-    SaveDecodeResult<T> result;
     try {
         document.ParseInPlace(bytes, limits);
         result = Decode<T>(document);
