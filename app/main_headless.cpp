@@ -70,6 +70,12 @@ constexpr const char* Usage =
     "                     there, as JSON lines\n"    "  --soak             with --autoplay: every ten game minutes the pools and\n"
     "                     the process's memory are checked; growth after the first\n"
     "                     hour ends the run with exit code 4\n"
+    "  --announce         with --autoplay: a line \"activity NAME T\" on standard\n"
+    "                     output as each kind of activity starts (fight, gate, tame,\n"
+    "                     egg, evolve, fishing, heal, teleport, ...)\n"
+    "  --kill-during ACTIVITY[:S]  with --autoplay, for restart tests: the process\n"
+    "                     kills itself (SIGKILL) S game seconds (default 0.3) into\n"
+    "                     the first ACTIVITY (a name as --announce prints it)\n"
     "  --report FILE|-    on exit, write a JSON summary (map, hero, game state, pets,\n"
     "                     open lands, coins) to FILE, or to standard output for -\n"
     "  --verbose          log information lines too\n"
@@ -351,6 +357,22 @@ int main(int argc, char** argv) {
             autoplayOptions.stuckMinutes = *n;
         } else if (arg == "--soak") {
             autoplayOptions.soak = true;
+        } else if (arg == "--announce") {
+            autoplayOptions.announce = true;
+        } else if (arg == "--kill-during") {
+            // ACTIVITY or ACTIVITY:SECONDS (game seconds into it; default 0.3).
+            auto v = line.Value();
+            std::string_view text = v ? *v : std::string_view{};
+            const size_t colon = text.find(':');
+            std::optional<float> after = colon == std::string_view::npos
+                                             ? std::optional<float>(0.3f)
+                                             : app::ParseNumber<float>(text.substr(colon + 1));
+            autoplayOptions.killDuring = std::string(text.substr(0, colon));
+            if (autoplayOptions.killDuring.empty() || !after || !std::isfinite(*after) || *after < 0.0f ||
+                *after > 3600.0f) {
+                return line.Fail("--kill-during needs ACTIVITY or ACTIVITY:SECONDS (at most an hour)");
+            }
+            autoplayOptions.killAfter = *after;
         } else if (arg == "--timeline") {
             auto v = line.Value();
             if (!v || v->empty()) return line.Fail("--timeline needs a file");
@@ -366,8 +388,9 @@ int main(int argc, char** argv) {
 
     if (autoplayOn && !steps.empty()) return line.Fail("--autoplay plays by itself: drop --walk and --script");
     if (!autoplayOn && (autoplayOptions.until != autoplay::AutoplayOptions::Until::Forever ||
-                        !autoplayOptions.timelinePath.empty() || autoplayOptions.soak)) {
-        return line.Fail("--until, --timeline and --soak go with --autoplay");
+                        !autoplayOptions.timelinePath.empty() || autoplayOptions.soak ||
+                        autoplayOptions.announce || !autoplayOptions.killDuring.empty())) {
+        return line.Fail("--until, --timeline, --soak, --announce and --kill-during go with --autoplay");
     }
 
     platform::Log::SetMinimumLevel(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning);

@@ -2,6 +2,8 @@
 
 #include "activities/Egg.h"
 #include "activities/EggTimer.h"
+#include "activities/PointFishing.h"
+#include "battle/BattleFishing.h"
 #include "battle/BattleArea.h"
 #include "battle/MonsterControl.h"
 #include "battle/PlayerCombat.h"
@@ -14,6 +16,7 @@
 #include "data/MySquad.h"
 #include "game/Game.h"
 #include "platform/nav/NavWorld.h"
+#include "platform/physics/Physics.h"
 #include "platform/pool/Pool.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/WidgetPress.h"
@@ -28,6 +31,7 @@
 #include "world/MapController.h"
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +53,8 @@ constexpr float Arrived = 0.8f;      // world units: close enough to a corner
 constexpr float HealBelow = 0.45f;   // squad health fraction that sends it to heal
 constexpr double GiveUpAfter = 30.0; // seconds at a goal that does nothing
 constexpr double IgnoreFor = 180.0;  // then it is left alone this long
+constexpr double FishEvery = 240.0;  // seconds between castings: fights come first
+constexpr double FishTapEvery = 0.12; // a finger reeling in taps about eight times a second
 
 float Flat(Vector3 a, Vector3 b) {
     float dx = a.x - b.x, dz = a.z - b.z;
@@ -84,6 +90,7 @@ const char* AutoPlayer::GoalName() const {
         case Goal::Heal: return "heal";
         case Goal::Tame: return "tame";
         case Goal::Egg: return "egg";
+        case Goal::Fish: return "fish";
         case Goal::PayGate: return "pay gate";
         case Goal::Teleport: return "teleport";
         case Goal::Fight: return "fight";
@@ -106,6 +113,7 @@ void AutoPlayer::Before(float /*step*/) {
     Record();
     CheckStop();
     if (done) return;
+    Announce();
 
     if (HandleScreens()) return;
     if (gc->LoadingMap() || gc->mapController == nullptr) return;
@@ -134,16 +142,78 @@ void AutoPlayer::Before(float /*step*/) {
     Steer();
 }
 
+// --- what is going on ------------------------------------------------------------
+
+// The kind of thing under way in the game, as a watcher would name it; empty for
+// walking about. Read from the game, not from the bot's own goal, so that a
+// restart test can stop the game in the middle of each.
+const char* AutoPlayer::Activity() const {
+    auto* gc = GameController::ins;
+    auto* ui = game::UIManager::ins;
+    auto* popups = game::PopupManager::ins;
+    // (The loading screen of the start is not a journey.)
+    if (gc->LoadingMap() || (ui != nullptr && ui->current == game::MenuUI::ChoiceMap)) return "teleport";
+    if (popups != nullptr) {
+        switch (popups->current) {
+            case game::MenuPopup::Tame: return "tame";
+            case game::MenuPopup::Egg:
+            case game::MenuPopup::EggOpen: return "egg";
+            case game::MenuPopup::Evolve: return "evolve";
+            case game::MenuPopup::Treasure: return "treasure";
+            case game::MenuPopup::None: break;
+        }
+    }
+    if (ui != nullptr) {
+        if (ui->current == game::MenuUI::Fishing) return "fishing";
+        if (ui->current == game::MenuUI::Evolve) return "evolve";
+        if (ui->current == game::MenuUI::Inventory) return "inventory";
+        if (ui->current == game::MenuUI::Revive) return "revive";
+    }
+    if (gc->player->playerStatus == game::PlayerStatus::TamePet) return "tame";
+    if (paying.coins > 0) return "gate";
+    if (gc->gameState == game::GameState::OnBattle) return "fight";
+    if (auto* combat = gc->player->playerCombat; combat != nullptr) {
+        if (game::BattleArea* area = combat->battleArea.Get(); area != nullptr && area->isFight) return "fight";
+    }
+    for (game::HealthArea* heal : gc->mapController != nullptr ? gc->mapController->healthArea
+                                                               : std::vector<game::HealthArea*>{}) {
+        bool anyDead = false;
+        if (heal != nullptr && heal->PlayerInside() && SquadHealth(anyDead) < 0.999f) return "heal";
+    }
+    return "";
+}
+
+void AutoPlayer::Announce() {
+    if (!options.announce && options.killDuring.empty()) return;
+    const char* now = Activity();
+    if (now != lastActivity) {
+        lastActivity = now;
+        activitySince = Now();
+        if (options.announce && *now != '\0') {
+            std::printf("activity %s %.1f\n", now, Now());
+            std::fflush(stdout);
+        }
+    }
+    // The restart test: the process dies as a power cut would take it, a moment
+    // into the activity, with no chance to save or close anything.
+    if (!options.killDuring.empty() && lastActivity == options.killDuring &&
+        Now() - activitySince >= options.killAfter) {
+        std::printf("killed during %s %.1f\n", now, Now());
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+    }
+}
+
 // --- screens -----------------------------------------------------------------
 
-bool AutoPlayer::Press(const std::string& name) {
+bool AutoPlayer::Press(const std::string& name, double every) {
     if (Now() < nextPress) return false;
     const auto result = platform::ui::PressWidget(game.GetScene(), name);
     if (std::getenv("TAMERLANDS_BOT_TRACE") != nullptr && result == platform::ui::PressResult::Pressed && name != "BtnTap") {
         std::fprintf(stderr, "%.1f press %s: %s\n", Now(), name.c_str(), platform::ui::Describe(result, name).c_str());
     }
     if (result != platform::ui::PressResult::Pressed) return false;
-    nextPress = Now() + PressEvery;
+    nextPress = Now() + (every > 0.0 ? every : PressEvery);
     return true;
 }
 
@@ -227,8 +297,8 @@ bool AutoPlayer::HandleScreens() {
             return true;
         }
         case game::MenuUI::Fishing:
-            // Tap in bursts: enough to hold the catch zone on the fish.
-            if ((fishingTaps++ % 3) == 0 && !Press("BtnTap")) Press("BtnFishingTap");
+            // Reeling in is tapping as fast as a finger can: the line slips back all the time.
+            Press("BtnTap", FishTapEvery);
             return true;
         case game::MenuUI::Evolve:
             PressFirst({"BtnOk", "BtnOk2", "BtnClose"});
@@ -247,6 +317,11 @@ bool AutoPlayer::HandleScreens() {
     if (goal == Goal::PayGate && Press("BtnPayCoin")) return true;
     // Standing at an egg: take it.
     if (goal == Goal::Egg && Press("BtnEgg")) return true;
+    // At a fishing point: cast.
+    if (goal == Goal::Fish && Press("BtnFishing")) {
+        nextFishing = Now() + FishEvery;
+        return true;
+    }
     // A carried egg that is ready: open it from the HUD's slot.
     if (auto* hud = ui->gamePlay; hud != nullptr && hud->eggTimer != nullptr && hud->eggTimer->canOpen &&
                                   Press("BtnOpenEgg")) {
@@ -337,7 +412,23 @@ void AutoPlayer::Decide() {
         return;
     }
 
-    // 6. Fight: the strongest group the squad can still beat, nearest first among equals.
+    // 6. Now and then, fish at an open land's fishing point while its water is empty.
+    if (Now() >= nextFishing) {
+        for (game::LandControl* land : map->allLandInMap) {
+            if (!LandOpen(land) || land->battleFishing == nullptr) continue;
+            auto* point = land->GetNode().GetComponentInChildren<game::PointFishing>(true);
+            if (point == nullptr || !point->CanFish() || !OnInLand(point->GetNode(), land) ||
+                Ignored(point->GetNode().Position())) {
+                continue;
+            }
+            goal = Goal::Fish;
+            target = point->GetNode().Position();
+            standStill = Flat(target, hero) < 0.6f;
+            return;
+        }
+    }
+
+    // 7. Fight: the strongest group the squad can still beat, nearest first among equals.
     const float squad = SquadPower();
     const game::BattleArea* best = nullptr;
     float bestScore = -1.0f;
@@ -345,7 +436,10 @@ void AutoPlayer::Decide() {
     float weakestPower = std::numeric_limits<float>::max();
     for (game::LandControl* land : map->allLandInMap) {
         if (!LandOpen(land)) continue;
-        for (game::BattleArea* area : land->allBattleAreas) {
+        // What was fished stands in the land's fishing area, fought like any group.
+        areasOf.assign(land->allBattleAreas.begin(), land->allBattleAreas.end());
+        if (land->battleFishing != nullptr) areasOf.push_back(land->battleFishing);
+        for (game::BattleArea* area : areasOf) {
             if (area == nullptr || !OnInLand(area->GetNode(), land)) continue;
             if (area->statusBattle != game::StatusBattle::MonsterNormal) continue;
             const float power = AreaPower(*area);
@@ -505,7 +599,7 @@ void AutoPlayer::Steer() {
             break;
         }
     }
-    platform::Vector2 axes{next.x - hero.x, next.z - hero.z};
+    platform::Vector2 axes = KeepToGround(hero, {next.x - hero.x, next.z - hero.z});
     // Held at an edge or a rail end (the hero will not step where his probe finds
     // no ground, and his body is wider than the paths' margin): when a second of
     // pushing got him nowhere, push the stick another way for a moment, as a player
@@ -537,6 +631,34 @@ void AutoPlayer::Steer() {
     const float length = std::sqrt(axes.x * axes.x + axes.y * axes.y);
     if (length < 1e-3f) return;
     game.GetInput().SetAxes({axes.x / length, axes.y / length});
+}
+
+// A player steers along an edge rather than into the water: the way to the next
+// corner is turned, a little at a time either side, until the ground goes on a
+// step ahead and no rail stands in it. The paths are the pets' (they keep 0.2
+// from edges); the hero stops where his probe, further ahead, finds no ground.
+platform::Vector2 AutoPlayer::KeepToGround(Vector3 hero, platform::Vector2 way) const {
+    const float length = std::sqrt(way.x * way.x + way.y * way.y);
+    auto* physics = game.GetScene().GetFacility<platform::Physics>();
+    if (length < 1e-3f || physics == nullptr) return way;
+    const platform::Vector2 unit{way.x / length, way.y / length};
+    auto clear = [&](platform::Vector2 d) {
+        platform::RaycastHit hit;
+        const Vector3 ahead = hero + Vector3{d.x, 0.0f, d.y} * 0.9f + Vector3{0.0f, 0.5f, 0.0f};
+        if (!physics->Raycast(ahead, Vector3::Down(), 1.0f, "Ground", hit)) return false;
+        return !physics->Raycast(hero + Vector3{0.0f, 0.3f, 0.0f}, Vector3{d.x, 0.0f, d.y}, 0.7f,
+                                 game::MapController::WallLayer, hit);
+    };
+    if (clear(unit)) return unit;
+    for (float degrees : {20.0f, 40.0f, 60.0f, 80.0f}) {
+        for (float sign : {1.0f, -1.0f}) {
+            const float a = sign * degrees * 3.14159265f / 180.0f;
+            const platform::Vector2 d{unit.x * std::cos(a) - unit.y * std::sin(a),
+                                      unit.x * std::sin(a) + unit.y * std::cos(a)};
+            if (clear(d)) return d;
+        }
+    }
+    return unit;
 }
 
 // --- readings --------------------------------------------------------------------

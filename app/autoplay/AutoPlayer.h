@@ -44,6 +44,7 @@ private:
         Heal,      // the squad is low: to the nearest healing point
         Tame,      // a beaten new species waits: walk up to it
         Egg,       // an unclaimed egg on an open land
+        Fish,      // a fishing point whose water is empty
         PayGate,   // enough coins for the next gate: stand in it
         Teleport,  // every land is open: into the teleport gate
         Fight,     // the best battle area the squad can beat
@@ -58,13 +59,17 @@ private:
     };
 
     double Now() const;
+    const char* Activity() const;
+    void Announce();
     bool HandleScreens();
     void Decide();
     void Steer();
+    platform::Vector2 KeepToGround(platform::Vector3 hero, platform::Vector2 way) const;
     void WatchGoal();
     bool HealTarget(platform::Vector3 hero);
     bool Ignored(platform::Vector3 place) const;
-    bool Press(const std::string& name);
+    // `every`: the least time to the next press (default: a finger's calm pace).
+    bool Press(const std::string& name, double every = 0.0);
     bool PressFirst(std::initializer_list<const char*> names);
 
     // Readings of the game's state.
@@ -109,7 +114,8 @@ private:
     double screenSince = 0.0;
     int lastScreen = -1;
     int lastPopup = -1;
-    int fishingTaps = 0;
+    double nextFishing = 120.0;  // the first casting after two minutes
+    std::vector<game::BattleArea*> areasOf;  // one land's areas, for a look
     std::map<std::string, int> pressesOnScreen;
 
     // Goals that lead nowhere.
@@ -135,6 +141,8 @@ private:
     std::vector<std::vector<int>> gateCoins;
     bool wasDead = false;
     bool recording = false;
+    std::string lastActivity;
+    double activitySince = 0.0;
     long soakBaseMemory = 0;  // kB at the first hour
     int soakBasePools = 0;
     struct Payment {

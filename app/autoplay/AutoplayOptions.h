@@ -22,6 +22,13 @@ struct AutoplayOptions {
     std::string timelinePath;  // JSON lines; empty: none
     // Long runs: also check that pools stay bounded and memory stays flat.
     bool soak = false;
+    // A line on standard output as each kind of activity starts (a fight, a
+    // gate's payment, a taming...), for tests that stop the game in the middle of one.
+    bool announce = false;
+    // For the restart test: the process kills itself (SIGKILL) once `killDuring`
+    // has been under way for `killAfter` game seconds; empty: never.
+    std::string killDuring;
+    float killAfter = 0.3f;
 
     // "map:N", "lands:all" or "minutes:M"; nothing for anything else.
     static std::optional<AutoplayOptions> ParseUntil(std::string_view text, AutoplayOptions base);

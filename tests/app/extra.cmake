@@ -5,7 +5,7 @@ add_test(NAME Headless.ShortRunOnEmptyFolder
 # Bad flags must exit with exactly 2, not crash or run.
 foreach(bad "--no-such-flag" "--frames;many" "--seed;-3" "--data-dir" "--ads;sometimes" "--ads"
     "--autoplay;--until;map:0" "--autoplay;--until;soon" "--autoplay;--stuck-minutes;-1" "--until;lands:all"
-    "--autoplay;--timeline" "--walk;nan,0" "--walk;1,0:inf" "--walk;0,1:1e38" "--script;/tmp" "--dungeon" "--dungeon;a+b")
+    "--autoplay;--timeline" "--kill-during" "--autoplay;--kill-during;fight:-1" "--announce" "--walk;nan,0" "--walk;1,0:inf" "--walk;0,1:1e38" "--script;/tmp" "--dungeon" "--dungeon;a+b")
   string(REPLACE ";" "_" name "${bad}")
   string(REPLACE "-" "" name "${name}")
   string(REPLACE "," "_" name "${name}")
@@ -60,3 +60,10 @@ add_test(NAME Autoplay.LongE2E.ReachesMap2AndReplaysTheSameTimeline
   COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/autoplay_reaches_map.sh
     $<TARGET_FILE:tamerlands-headless> ${CMAKE_BINARY_DIR}/test-data/autoplay-map2 3 2)
 set_tests_properties(Autoplay.LongE2E.ReachesMap2AndReplaysTheSameTimeline PROPERTIES LABELS long-e2e TIMEOUT 600)
+# Killed (SIGKILL) a moment into each kind of activity in turn on one folder, the
+# bot still reaches map 2 with no stuck report afterwards (label long-e2e).
+add_test(NAME Autoplay.LongE2E.RestartsInTheMiddleOfEveryActivityStillFinish
+  COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/autoplay_restart.sh
+    $<TARGET_FILE:tamerlands-headless> ${CMAKE_BINARY_DIR}/test-data/autoplay-restart 3 2
+    tame evolve fight gate heal egg fishing teleport)
+set_tests_properties(Autoplay.LongE2E.RestartsInTheMiddleOfEveryActivityStillFinish PROPERTIES LABELS long-e2e TIMEOUT 900)
