@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Random.h"
+#include "platform/scene/ActiveList.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/UpdateGroup.h"
@@ -111,6 +112,9 @@ private:
     };
 
     void Register(Behaviour* behaviour);
+    // Brings the behaviour's places on the frame lists in line with whether it is
+    // started, enabled and in an active hierarchy now.
+    void Relist(Behaviour& behaviour);
     // Puts a behaviour that has not started on the list RunStarts works through.
     void QueueStart(Behaviour* behaviour);
     void OnNodeActivationChanged(const std::vector<Node*>& changed, bool nowActive);
@@ -123,7 +127,9 @@ private:
     uint64_t nextId = 1;
     std::unique_ptr<Node> root;
     std::unordered_map<uint64_t, Node*> alive;
-    std::array<std::vector<Behaviour*>, static_cast<size_t>(UpdateGroup::Count)> byGroup;
+    uint64_t nextOrder = 1;  // behaviours in the order they were added
+    std::array<ActiveList, static_cast<size_t>(UpdateGroup::Count)> updates;
+    std::array<ActiveList, static_cast<size_t>(UpdateGroup::Count)> lateUpdates;
     std::vector<Behaviour*> pendingStart;
     std::vector<Behaviour*> startBatch;  // the list RunStarts is working through
     ScratchLists<Node*> changeLists;
