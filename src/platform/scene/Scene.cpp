@@ -94,6 +94,7 @@ inline bool Live(const Node* node) { return node != nullptr && node->ActiveInHie
 
 void Scene::Register(Behaviour* behaviour) {
     behaviour->order = nextOrder++;
+    ++structureVersion;
     behaviour->groupIndex = static_cast<int>(behaviour->Group());
     QueueStart(behaviour);
 }
@@ -138,6 +139,7 @@ void Scene::Unregister(Node* node) {
         std::replace(startBatch.begin(), startBatch.end(), raw, static_cast<Behaviour*>(nullptr));
     }
     registriesDirty = true;
+    ++structureVersion;
     alive.erase(node->Id());
 }
 

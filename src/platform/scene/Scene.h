@@ -49,6 +49,10 @@ public:
         return root->GetComponentInChildren<T>(includeInactive);
     }
 
+    // Changes whenever a node moves to another parent, a behaviour is added or a
+    // node leaves the scene: what was looked up along the tree may have moved.
+    uint64_t StructureVersion() const { return structureVersion; }
+
     Clock& GetClock() { return clock; }
     Random& GetRandom() { return random; }
     RoutineScheduler& Routines() { return routines; }
@@ -128,6 +132,7 @@ private:
     std::unique_ptr<Node> root;
     std::unordered_map<uint64_t, Node*> alive;
     uint64_t nextOrder = 1;  // behaviours in the order they were added
+    uint64_t structureVersion = 1;
     std::array<ActiveList, static_cast<size_t>(UpdateGroup::Count)> updates;
     std::array<ActiveList, static_cast<size_t>(UpdateGroup::Count)> lateUpdates;
     std::vector<Behaviour*> pendingStart;
