@@ -28,6 +28,7 @@ DesktopApp::DesktopApp(DesktopHooks h, DesktopSettings s)
 DesktopApp::~DesktopApp() { Stop(); }
 
 bool DesktopApp::Start() {
+    startAt = std::chrono::steady_clock::now();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as touches, not as a fake mouse
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -54,6 +55,7 @@ bool DesktopApp::Start() {
         return false;
     }
     Log::Info("Desktop: {}", gl);
+    readyAt = std::chrono::steady_clock::now();
 
     if (!settings.mute && settings.screenshot.empty()) audioDevice.Open(*hooks.audio);
     hooks.audio->onVibrate = [this] {
@@ -235,6 +237,17 @@ void DesktopApp::Step(float dt) {
     EnsureJoystick();
 }
 
+void DesktopApp::LogFirstFrame() {
+    firstFrameShown = true;
+    using Ms = std::chrono::duration<double, std::milli>;
+    const auto now = std::chrono::steady_clock::now();
+    // Where the time went: the program before the window (the game's own set-up),
+    // the window and GL, and the first frame itself.
+    Log::Info("Desktop: first frame {:.0f} ms after launch (window asked for at {:.0f} ms, GL ready at {:.0f} ms)",
+              Ms(now - settings.launched).count(), Ms(startAt - settings.launched).count(),
+              Ms(readyAt - settings.launched).count());
+}
+
 int DesktopApp::RunScreenshot() {
     for (long frame = 0; frame < settings.frames; ++frame) {
         SDL_Event e;
@@ -258,6 +271,7 @@ int DesktopApp::RunScreenshot() {
         Step(Step60);
     }
     renderer.Render(*hooks.scene, window.DrawableSize());
+    LogFirstFrame();
     int width = 0, height = 0;
     std::vector<uint8_t> pixels = renderer.ReadPixels(width, height);
     std::string error;
@@ -296,6 +310,7 @@ void DesktopApp::RunInteractive() {
         }
         renderer.Render(*hooks.scene, window.DrawableSize());
         window.Swap();
+        if (!firstFrameShown) LogFirstFrame();
         if (steps == 0) SDL_Delay(1);
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/sdl/Window.h"
 #include "platform/ui/EventSystem.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,8 @@ struct DesktopSettings {
         std::string widget;
     };
     std::vector<Press> presses;
+    // When the program started: the first frame shown logs how long it took.
+    std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 };
 
 // The desktop game: the window, the fixed-step loop with one drawn frame per
@@ -75,6 +78,7 @@ private:
     void EnsureJoystick();
     void SetPaused(bool paused);
     void Step(float dt);
+    void LogFirstFrame();
 
     DesktopHooks hooks;
     DesktopSettings settings;
@@ -86,6 +90,8 @@ private:
     _SDL_GameController* gamepad = nullptr;
     bool mouseDown = false;
     bool paused = false;
+    bool firstFrameShown = false;
+    std::chrono::steady_clock::time_point startAt, readyAt;
     bool sdlStarted = false;
 };
 
