@@ -226,6 +226,7 @@ TEST_F(LoopOfPlay, FromTheFirstBattleToTheSecondMap) {
     EXPECT_FALSE(Shows("PopTame/BtnEvolve"));
     ASSERT_GE(Gm().squadPetUse[1].idPet, 0) << "already in the squad";
     EXPECT_EQ(Gm().monsterDatas[static_cast<size_t>(Gm().squadPetUse[1].idPet)].GetName(false), waiting);
+    EXPECT_TRUE(Shows("GamePlay/BoxUIInfoPet 1")) << "the play screen shows the new squad member's box";
     ASSERT_TRUE(Press("PopTame/BtnClose"));
     answerTaming = true;
     EXPECT_FALSE(Hero().BusyTime());
