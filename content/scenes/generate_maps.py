@@ -599,6 +599,11 @@ def build_map(map_index, entry, lands):
 
         # Object slots: corners for battle areas, edges for the rest, away from the lanes.
         corners = [(-1, 1), (1, 1), (1, -1), (-1, -1)]
+        # Where the way in and a way on turn a corner, the short cut between them runs
+        # across that corner: an area there would start a fight with everyone passing.
+        lane_dirs = ([in_dir] if in_dir else []) + out_dirs
+        inner = {(a[0] + b[0], a[1] + b[1]) for a in lane_dirs for b in lane_dirs if a[0] * b[0] + a[1] * b[1] == 0}
+        corners = [c for c in corners if c not in inner] + [c for c in corners if c in inner]
         edges = [d for d in [(0, -1), (-1, 0), (1, 0), (0, 1)] if d not in out_dirs and d != in_dir]
         for j in range(areas):
             sx, sz = corners[j % 4]
