@@ -1,6 +1,8 @@
 // tamerlands: the desktop game. A window drawn with OpenGL ES 3.0 through SDL2,
 // mouse/touch drag as the joystick, keyboard and gamepad, sound through SDL2.
+#include "AutoplayCommandLine.h"
 #include "GameCommandLine.h"
+#include "autoplay/AutoPlayer.h"
 #include "data/ContentError.h"
 #include "game/Game.h"
 #include "platform/files/FileWriter.h"
@@ -44,6 +46,12 @@ constexpr const char* Usage =
     "  --press NAME@FRAME    during a screenshot run, tap the widget named NAME (or a\n"
     "                        path such as GamePlay/BtnInventory) before frame FRAME;\n"
     "                        repeat for several taps\n"
+    "  --autoplay            watch the bot play: it reads the game's state and acts\n"
+    "                        only through the joystick and presses of widgets by name\n"
+    "                        (ads: none unless --ads is given)\n"
+    "  --until GOAL          the bot's goal: map:N, lands:all or minutes:M (game time)\n"
+    "  --stuck-minutes M     no progress for M game minutes: the bot stops, stuck\n"
+    "  --timeline FILE       the bot's milestones and a sample a minute, as JSON lines\n"
     "  --help                this text\n"
     "\n"
     "Play: drag in the lower part of the window (or WASD / arrow keys, or a gamepad's\n"
@@ -70,6 +78,8 @@ int main(int argc, char** argv) {
     platform::sdl::DesktopSettings settings;
     bool verbose = false, framesGiven = false;
     std::optional<platform::services::AdPolicy> adPolicy;
+    bool autoplayOn = false;
+    autoplay::AutoplayOptions autoplayOptions;
 
     // A missing value must not swallow the next flag (`--screenshot --mute` would
     // otherwise write a file called "--mute").
@@ -85,6 +95,8 @@ int main(int argc, char** argv) {
             settings.mute = true;
         } else if (auto read = app::ReadGameOption(line, arg, options)) {
             if (*read != 0) return *read;
+        } else if (auto readBot = app::ReadAutoplayOption(line, arg, autoplayOn, autoplayOptions)) {
+            if (*readBot != 0) return *readBot;
         } else if (arg == "--window") {
             auto v = line.Value();
             size_t x = v ? v->find('x') : std::string_view::npos;
@@ -130,10 +142,17 @@ int main(int argc, char** argv) {
     if (settings.screenshot.empty() && (framesGiven || !settings.walk.empty() || !settings.presses.empty()))
         return line.Fail("--frames, --walk and --press go with --screenshot");
     if (!settings.screenshot.empty() && !framesGiven) settings.frames = 60;
+    if (!autoplayOn && (autoplayOptions.until != autoplay::AutoplayOptions::Until::Forever ||
+                        !autoplayOptions.timelinePath.empty() || autoplayOptions.soak || autoplayOptions.announce ||
+                        !autoplayOptions.killDuring.empty())) {
+        return line.Fail("--until, --timeline, --soak, --announce and --kill-during go with --autoplay");
+    }
     // A person at the window plays our sponsored overlay; a screenshot run has
     // nobody to leave an ad, so it sees none unless asked.
-    options.adPolicy = adPolicy.value_or(settings.screenshot.empty() ? platform::services::AdPolicy::Overlay
-                                                                     : platform::services::AdPolicy::None);
+    // The bot, like the headless runner, sees no ads unless asked: the overlay wants a person.
+    options.adPolicy = adPolicy.value_or(settings.screenshot.empty() && !autoplayOn
+                                             ? platform::services::AdPolicy::Overlay
+                                             : platform::services::AdPolicy::None);
 
     platform::Log::SetMinimumLevel(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning);
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
@@ -172,7 +191,19 @@ int main(int argc, char** argv) {
     hooks.scene = &game.GetScene();
     hooks.input = &game.GetInput();
     hooks.audio = &game.GetAudio();
-    hooks.frame = [&game](float dt) { game.Frame(dt); };
+    // The bot takes the stick and the taps before each frame, the window shows it
+    // play; once it has stopped (its goal reached, or stuck) the game stays open.
+    std::optional<autoplay::AutoPlayer> bot;
+    if (autoplayOn) bot.emplace(game, autoplayOptions);
+    bool botReported = false;
+    hooks.frame = [&game, &bot, &botReported](float dt) {
+        if (bot && !bot->Done()) bot->Before(dt);
+        if (bot && bot->Done() && !botReported) {
+            botReported = true;
+            std::fprintf(bot->ExitCode() == 0 ? stdout : stderr, "tamerlands: autoplay %s\n", bot->Outcome().c_str());
+        }
+        game.Frame(dt);
+    };
     hooks.pause = [&game](bool paused) { game.SetPaused(paused); };
     hooks.quit = [&game] { game.Quit(); };
     int result = opened ? app.Run(hooks) : 1;

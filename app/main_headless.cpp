@@ -1,5 +1,6 @@
 // tamerlands-headless: the whole game without a window or sound device, at a fixed
 // 1/60 s step, for tests, benchmarks, soak runs and driving the game from a script.
+#include "AutoplayCommandLine.h"
 #include "GameCommandLine.h"
 #include "autoplay/AutoPlayer.h"
 #include "battle/MonsterControl.h"
@@ -341,42 +342,8 @@ int main(int argc, char** argv) {
             auto policy = v ? platform::services::ParseAdPolicy(*v) : std::nullopt;
             if (!policy) return line.Fail("--ads needs reward, none, close-early or overlay");
             options.adPolicy = *policy;
-        } else if (arg == "--autoplay") {
-            autoplayOn = true;
-        } else if (arg == "--until") {
-            auto v = line.Value();
-            auto parsed = v ? autoplay::AutoplayOptions::ParseUntil(*v, autoplayOptions) : std::nullopt;
-            if (!parsed) return line.Fail("--until needs map:N, lands:all or minutes:M (N, M whole numbers from 1)");
-            autoplayOptions = *parsed;
-        } else if (arg == "--stuck-minutes") {
-            auto v = line.Value();
-            auto n = v ? app::ParseNumber<float>(*v) : std::nullopt;
-            if (!n || !std::isfinite(*n) || *n <= 0.0f || *n > 24 * 60) {
-                return line.Fail("--stuck-minutes needs a number of minutes above 0, at most a day");
-            }
-            autoplayOptions.stuckMinutes = *n;
-        } else if (arg == "--soak") {
-            autoplayOptions.soak = true;
-        } else if (arg == "--announce") {
-            autoplayOptions.announce = true;
-        } else if (arg == "--kill-during") {
-            // ACTIVITY or ACTIVITY:SECONDS (game seconds into it; default 0.3).
-            auto v = line.Value();
-            std::string_view text = v ? *v : std::string_view{};
-            const size_t colon = text.find(':');
-            std::optional<float> after = colon == std::string_view::npos
-                                             ? std::optional<float>(0.3f)
-                                             : app::ParseNumber<float>(text.substr(colon + 1));
-            autoplayOptions.killDuring = std::string(text.substr(0, colon));
-            if (autoplayOptions.killDuring.empty() || !after || !std::isfinite(*after) || *after < 0.0f ||
-                *after > 3600.0f) {
-                return line.Fail("--kill-during needs ACTIVITY or ACTIVITY:SECONDS (at most an hour)");
-            }
-            autoplayOptions.killAfter = *after;
-        } else if (arg == "--timeline") {
-            auto v = line.Value();
-            if (!v || v->empty()) return line.Fail("--timeline needs a file");
-            autoplayOptions.timelinePath = std::string(*v);
+        } else if (auto read = app::ReadAutoplayOption(line, arg, autoplayOn, autoplayOptions)) {
+            if (*read != 0) return *read;
         } else if (arg == "--report") {
             auto v = line.Value();
             if (!v || v->empty()) return line.Fail("--report needs a file, or - for standard output");

@@ -22,6 +22,10 @@
 #include "platform/ui/WidgetPress.h"
 #include "player/PlayerController.h"
 #include "ui/PopupManager.h"
+#include "ui/UnlockSlot.h"
+#include "ui/UIInventory.h"
+#include "ui/SelectReplacePet.h"
+#include "ui/BoxUIInfoPet.h"
 #include "ui/UIGamePlay.h"
 #include "ui/UIManager.h"
 #include "world/Gate.h"
@@ -53,6 +57,8 @@ constexpr float Arrived = 0.8f;      // world units: close enough to a corner
 constexpr float HealBelow = 0.45f;   // squad health fraction that sends it to heal
 constexpr double GiveUpAfter = 30.0; // seconds at a goal that does nothing
 constexpr double IgnoreFor = 180.0;  // then it is left alone this long
+constexpr double SquadLookEvery = 60.0;  // seconds between looks at what the squad could use
+constexpr double EvolveEvery = 300.0;    // seconds between tries at an evolution (it takes a video)
 constexpr double FishEvery = 240.0;  // seconds between castings: fights come first
 constexpr double FishTapEvery = 0.12; // a finger reeling in taps about eight times a second
 
@@ -304,7 +310,7 @@ bool AutoPlayer::HandleScreens() {
             PressFirst({"BtnOk", "BtnOk2", "BtnClose"});
             return true;
         case game::MenuUI::Inventory:
-            PressFirst({"BtnClose"});
+            HandleInventory(shown);
             return true;
         case game::MenuUI::GamePlay:
         case game::MenuUI::None:
@@ -330,6 +336,91 @@ bool AutoPlayer::HandleScreens() {
     return false;
 }
 
+// --- the squad ------------------------------------------------------------------
+
+namespace {
+
+// A pet's worth as the bot reckons it: hit points times attack at full health.
+float Strength(const game::DataMyCollection& record) { return record.maxHp * record.atkCurrent; }
+
+}  // namespace
+
+// What a visit to the inventory would change: a locked slot whose level is reached
+// and whose price the coins cover, and the strongest collection pet outside the
+// squad for an empty slot, or for the weakest pet when it is clearly stronger.
+AutoPlayer::SquadPlan AutoPlayer::PlanSquad() const {
+    auto* gm = GameManager::ins;
+    SquadPlan plan;
+    const auto& records = gm->myCollectionDatas;
+    int highest = 0;
+    for (const auto& record : records) {
+        if (record.unlock) highest = std::max(highest, record.levelMonster + 1);
+    }
+    std::vector<bool> inSquad(records.size(), false);
+    for (size_t i = 0; i < gm->squadPetUse.size(); ++i) {
+        const game::MySquad& slot = gm->squadPetUse[i];
+        if (slot.unlock && slot.idPet >= 0 && slot.idPet < static_cast<int>(records.size())) {
+            inSquad[static_cast<size_t>(slot.idPet)] = true;
+        }
+        if (!slot.unlock && plan.openSlot < 0 && plan.saveFor < 0 &&
+            slot.typeUnlock == game::MySquad::TypeUnlock::Level && highest >= slot.requiredMonster) {
+            (gm->Coin() >= slot.price ? plan.openSlot : plan.saveFor) = static_cast<int>(i);
+        }
+    }
+    float best = 0.0f;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (!records[i].unlock || inSquad[i] || records[i].Dead() || Strength(records[i]) <= best) continue;
+        best = Strength(records[i]);
+        plan.pet = static_cast<int>(i);
+    }
+    if (plan.pet < 0) return plan;
+    float weakest = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < gm->squadPetUse.size(); ++i) {
+        const game::MySquad& slot = gm->squadPetUse[i];
+        if (!slot.unlock) continue;
+        if (slot.idPet < 0 || slot.idPet >= static_cast<int>(records.size())) {
+            plan.slot = static_cast<int>(i);
+            return plan;
+        }
+        const float strength = Strength(records[static_cast<size_t>(slot.idPet)]);
+        if (strength < weakest) {
+            weakest = strength;
+            plan.slot = static_cast<int>(i);
+        }
+    }
+    if (plan.slot >= 0 && best <= weakest * 1.15f) plan.slot = -1;
+    if (plan.slot < 0) plan.pet = -1;
+    return plan;
+}
+
+// On the inventory screen, as a player does it: open the slot (its unlock button,
+// then the coins on the panel), pick the pet in the collection, tap the slot it
+// goes to; then close. A button that does nothing twice is given up, and a visit
+// ends after ten seconds whatever happened.
+void AutoPlayer::HandleInventory(double shown) {
+    auto* inventory = game::UIManager::ins->inventory;
+    if (inventory != nullptr && inventory->unlockSlot != nullptr && inventory->unlockSlot->GetNode().ActiveInHierarchy()) {
+        PressFirst({"Bg/BtnCoin", "Bg/BtnClose"});
+        return;
+    }
+    if (shown < 10.0) {
+        const SquadPlan plan = PlanSquad();
+        if (plan.openSlot >= 0) {
+            const std::string unlock = "BoxTeam " + std::to_string(plan.openSlot) + "/Lock/BtnUnlock";
+            if (PressFirst({unlock.c_str()})) return;
+        }
+        if (plan.pet >= 0) {
+            const bool picking = inventory != nullptr && inventory->selectReplacePet != nullptr &&
+                                 inventory->selectReplacePet->GetNode().ActiveInHierarchy();
+            const int id = GameManager::ins->monsterDatas[static_cast<size_t>(plan.pet)].idMonster;
+            const std::string pick = "BoxPet " + std::to_string(id) + "/BtnChoice";
+            const std::string slot = "BoxTeam " + std::to_string(plan.slot) + "/BtnChoice";
+            if (PressFirst({picking ? slot.c_str() : pick.c_str()})) return;
+        }
+    }
+    PressFirst({"BtnClose"});
+}
+
 // --- choosing a goal -------------------------------------------------------------
 
 void AutoPlayer::Decide() {
@@ -344,6 +435,7 @@ void AutoPlayer::Decide() {
     const float health = SquadHealth(anyDead);
     const bool fighting = gc->gameState == game::GameState::OnBattle;
 
+    auto* ui = game::UIManager::ins;
     // 1. A squad that is low heals before anything else, unless it is winning a fight.
     if ((anyDead || health < HealBelow) && !(fighting && health > 0.25f && !anyDead) && HealTarget(hero)) return;
 
@@ -363,6 +455,31 @@ void AutoPlayer::Decide() {
         }
     }
 
+    // Out of battle, now and then: the squad's upkeep on the inventory screen, and
+    // an evolution from the HUD's squad boxes.
+    const game::BattleArea* battle = gc->player->playerCombat != nullptr ? gc->player->playerCombat->battleArea.Get() : nullptr;
+    const bool inBattle = battle != nullptr && battle->isFight;
+    if (!inBattle && !fighting && ui != nullptr && ui->current == game::MenuUI::GamePlay) {
+        if (Now() >= nextSquadLook) {
+            nextSquadLook = Now() + SquadLookEvery;
+            if (PlanSquad().Any() && Press("BtnInventory")) {
+                goal = Goal::Wait;
+                return;
+            }
+        }
+        if (Now() >= nextEvolve && ui->gamePlay != nullptr) {
+            nextEvolve = Now() + EvolveEvery;
+            for (size_t i = 0; i < ui->gamePlay->infoPets.size(); ++i) {
+                const game::BoxUIInfoPet* box = ui->gamePlay->infoPets[i];
+                if (box == nullptr || !box->EvolveShown()) continue;
+                if (Press("BoxUIInfoPet " + std::to_string(i) + "/BtnEvolve")) {
+                    goal = Goal::Wait;
+                    return;
+                }
+            }
+        }
+    }
+
     // 3. Every land open: on through the teleport gate.
     if (MapAllOpen()) {
         std::vector<game::GateTele*> teles;
@@ -374,8 +491,11 @@ void AutoPlayer::Decide() {
         }
     }
 
-    // 4. A gate the coins can pay (or make good headway on: it keeps what was fed).
-    for (game::LandControl* land : map->allLandInMap) {
+    // 4. A gate the coins can pay (or make good headway on: it keeps what was fed),
+    // unless they are being kept for a squad slot that is already offered: a third
+    // pet is worth more than a land a little sooner.
+    const bool saving = PlanSquad().saveFor >= 0;
+    for (game::LandControl* land : saving ? std::vector<game::LandControl*>{} : map->allLandInMap) {
         if (!LandOpen(land)) continue;
         for (game::Gate* gate : land->allGateInLand) {
             if (gate == nullptr || gate->gateData == nullptr || LandOpen(gate->landOpen) ||

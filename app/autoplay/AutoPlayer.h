@@ -58,7 +58,17 @@ private:
         bool operator==(const Progress&) const = default;
     };
 
+    struct SquadPlan {
+        int openSlot = -1;  // a locked slot to open with coins
+        int saveFor = -1;   // a locked slot offered whose price the coins do not cover yet
+        int pet = -1;       // a collection pet (its record's index) to field...
+        int slot = -1;      // ...in this slot
+        bool Any() const { return openSlot >= 0 || pet >= 0; }
+    };
+
     double Now() const;
+    SquadPlan PlanSquad() const;
+    void HandleInventory(double shown);
     const char* Activity() const;
     void Announce();
     bool HandleScreens();
@@ -114,7 +124,9 @@ private:
     double screenSince = 0.0;
     int lastScreen = -1;
     int lastPopup = -1;
-    double nextFishing = 120.0;  // the first casting after two minutes
+    double nextFishing = 120.0;
+    double nextSquadLook = 60.0;
+    double nextEvolve = 120.0;  // the first casting after two minutes
     std::vector<game::BattleArea*> areasOf;  // one land's areas, for a look
     std::map<std::string, int> pressesOnScreen;
 
