@@ -6,6 +6,7 @@
 #include "platform/sdl/AudioDevice.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Window.h"
+#include "platform/time/FrameStats.h"
 #include "platform/ui/EventSystem.h"
 
 #include <functional>
@@ -46,12 +47,17 @@ struct DesktopSettings {
         std::string widget;
     };
     std::vector<Press> presses;
+    // At exit, print how the simulation steps and drawn frames were spread (p50,
+    // p99, max). While it is on, each drawn frame waits for the GPU to finish, so
+    // its time is the whole drawing, not just handing the work over.
+    bool frameStats = false;
 };
 
 // The desktop game: the window, the fixed-step loop with one drawn frame per
 // pass, keyboard, mouse, touch and gamepad input (widgets first, then the
 // joystick), the audio device and gamepad rumble, pause on focus loss or
-// minimising, and the quit hook on close.
+// minimising, and the quit hook on close. F3 shows or hides a graph of the last
+// frames' times.
 class DesktopApp {
 public:
     DesktopApp(DesktopHooks hooks, DesktopSettings settings);
@@ -75,6 +81,7 @@ private:
     void EnsureJoystick();
     void SetPaused(bool paused);
     void Step(float dt);
+    void Draw();
 
     DesktopHooks hooks;
     DesktopSettings settings;
@@ -84,6 +91,9 @@ private:
     ui::EventSystem events;
     NodeRef fallbackControls;
     _SDL_GameController* gamepad = nullptr;
+    FrameStats frameStats;
+    double stepsMs = 0.0;  // simulation since the last drawn frame
+    bool showGraph = false;
     bool mouseDown = false;
     bool paused = false;
     bool sdlStarted = false;
