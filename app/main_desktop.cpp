@@ -68,6 +68,8 @@ std::string DefaultDataDir() {
 int main(int argc, char** argv) {
     game::GameOptions options;
     options.urlOpener = std::make_shared<platform::sdl::SdlUrlOpener>();
+    // The window shows its first frame while the sounds are still being made.
+    options.soundsInBackground = true;
     platform::sdl::DesktopSettings settings;
     bool verbose = false, framesGiven = false;
     std::optional<platform::services::AdPolicy> adPolicy;

@@ -1,16 +1,31 @@
-// Save encode and decode for the largest records the game writes, grown well
-// past any real game: a collection of 10000 species and a map of 500 lands with
-// 20 gates each. Reported per record and per byte.
+// Save encode and decode, at the sizes the game writes (a collection of 120
+// species, a map of 30 lands with 2 gates each, the player's info) and grown well
+// past any real game (10000 species, 500 lands with 20 gates each). The real
+// sizes hold the same values as bench/mono/SaveTiming.cs, which times the
+// runtime's own formatter on them (scripts/codec_ratio.sh prints the ratios).
+//
+// Each benchmark reports heap allocations per call beside its time: an encode
+// should make only its output, a decode only the record's lists.
+// BM_SaveOnMainThread is what a save costs the frame in the game: the encode and
+// the hand-over to the writer thread, which does the disk work.
+#include "AllocCounter.h"
+
 #include "data/SaveRecordCodec.h"
+#include "data/SaveSystem.h"
+#include "platform/files/FileWriter.h"
+#include "platform/files/Files.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 
 using namespace game;
 
-SaveDataCollection BigCollection() {
-    const int n = 10000;
+SaveDataCollection RealCollection(int n) {
     SaveDataCollection c;
     c.unlock.emplace(n);
     c.rareUp.emplace(n);
@@ -31,9 +46,7 @@ SaveDataCollection BigCollection() {
     return c;
 }
 
-SaveLandMap BigLandMap() {
-    const int lands = 500;
-    const int gates = 20;
+SaveLandMap RealLandMap(int lands, int gates) {
     SaveLandMap map;
     map.locationCanGo = true;
     map.isOpen.emplace(lands);
@@ -48,14 +61,23 @@ SaveLandMap BigLandMap() {
     return map;
 }
 
+SaveInfoPlayer RealInfoPlayer() { return {2500, 3}; }
+
+void CountAllocations(benchmark::State& state, std::uint64_t before) {
+    state.counters["allocs_per_call"] =
+        static_cast<double>(alloccount::Now() - before) / static_cast<double>(state.iterations());
+}
+
 template <typename T>
 void Encode(benchmark::State& state, const T& record) {
     std::size_t bytes = 0;
+    const std::uint64_t before = alloccount::Now();
     for (auto _ : state) {
         std::string encoded = SaveRecordCodec::Encode(record);
         bytes = encoded.size();
         benchmark::DoNotOptimize(encoded);
     }
+    CountAllocations(state, before);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     state.counters["file_bytes"] = static_cast<double>(bytes);
 }
@@ -63,23 +85,67 @@ void Encode(benchmark::State& state, const T& record) {
 template <typename T>
 void Decode(benchmark::State& state, const T& record) {
     const std::string encoded = SaveRecordCodec::Encode(record);
+    const std::uint64_t before = alloccount::Now();
     for (auto _ : state) {
         SaveDecodeResult<T> result = SaveRecordCodec::Decode<T>(encoded);
         if (result.status != SaveDecodeStatus::Ok) state.SkipWithError(result.message.c_str());
         benchmark::DoNotOptimize(result);
     }
+    CountAllocations(state, before);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * encoded.size()));
 }
 
-void BM_EncodeCollection(benchmark::State& state) { Encode(state, BigCollection()); }
-void BM_DecodeCollection(benchmark::State& state) { Decode(state, BigCollection()); }
-void BM_EncodeLandMap(benchmark::State& state) { Encode(state, BigLandMap()); }
-void BM_DecodeLandMap(benchmark::State& state) { Decode(state, BigLandMap()); }
+void BM_EncodeCollection(benchmark::State& state) { Encode(state, RealCollection(static_cast<int>(state.range(0)))); }
+void BM_DecodeCollection(benchmark::State& state) { Decode(state, RealCollection(static_cast<int>(state.range(0)))); }
+void BM_EncodeLandMap(benchmark::State& state) {
+    Encode(state, RealLandMap(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+}
+void BM_DecodeLandMap(benchmark::State& state) {
+    Decode(state, RealLandMap(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+}
+void BM_EncodeInfoPlayer(benchmark::State& state) { Encode(state, RealInfoPlayer()); }
+void BM_DecodeInfoPlayer(benchmark::State& state) { Decode(state, RealInfoPlayer()); }
 
-BENCHMARK(BM_EncodeCollection);
-BENCHMARK(BM_DecodeCollection);
-BENCHMARK(BM_EncodeLandMap);
-BENCHMARK(BM_DecodeLandMap);
+BENCHMARK(BM_EncodeCollection)->Arg(120)->Arg(10000);
+BENCHMARK(BM_DecodeCollection)->Arg(120)->Arg(10000);
+BENCHMARK(BM_EncodeLandMap)->Args({30, 2})->Args({500, 20});
+BENCHMARK(BM_DecodeLandMap)->Args({30, 2})->Args({500, 20});
+BENCHMARK(BM_EncodeInfoPlayer);
+BENCHMARK(BM_DecodeInfoPlayer);
+
+// A save as the game makes it: encoded here, handed to the writer thread, which
+// replaces the file in a folder of its own. Saves come faster than the disk
+// takes them, so most images are replaced before they are written, as in play.
+template <typename T>
+void SaveOnMainThread(benchmark::State& state, const T& record, const char* name) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tamerlands-bench-save-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    platform::Files::SetDataFolder(pattern);
+    platform::FileWriter::Shared().SetBackground(true);
+    const std::string path = pattern + "/" + name;
+    SaveSystem::SaveData(record, path);
+    SaveSystem::Flush();
+    const std::uint64_t before = alloccount::Now();
+    for (auto _ : state) benchmark::DoNotOptimize(SaveSystem::SaveData(record, path));
+    CountAllocations(state, before);
+    SaveSystem::Flush();
+    std::filesystem::remove_all(pattern);
+}
+
+void BM_SaveOnMainThreadCollection(benchmark::State& state) {
+    SaveOnMainThread(state, RealCollection(120), "SaveDataCollection.fun");
+}
+void BM_SaveOnMainThreadLandMap(benchmark::State& state) { SaveOnMainThread(state, RealLandMap(30, 2), "Map1.fun"); }
+void BM_SaveOnMainThreadInfoPlayer(benchmark::State& state) {
+    SaveOnMainThread(state, RealInfoPlayer(), "SaveInfoPlayer.fun");
+}
+
+BENCHMARK(BM_SaveOnMainThreadCollection)->UseRealTime();
+BENCHMARK(BM_SaveOnMainThreadLandMap)->UseRealTime();
+BENCHMARK(BM_SaveOnMainThreadInfoPlayer)->UseRealTime();
 
 }  // namespace
 

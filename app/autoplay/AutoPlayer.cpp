@@ -4,6 +4,7 @@
 #include "activities/EggTimer.h"
 #include "battle/BattleArea.h"
 #include "battle/MonsterControl.h"
+#include "battle/PlayerCombat.h"
 #include "core/GameController.h"
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
@@ -121,7 +122,7 @@ void AutoPlayer::Before(float /*step*/) {
 bool AutoPlayer::Press(const std::string& name) {
     if (Now() < nextPress) return false;
     const auto result = platform::ui::PressWidget(game.GetScene(), name);
-    if (std::getenv("TAMERLANDS_BOT_TRACE") != nullptr && name.rfind("Btn", 0) == 0 && name != "BtnTap") {
+    if (std::getenv("TAMERLANDS_BOT_TRACE") != nullptr && result == platform::ui::PressResult::Pressed && name != "BtnTap") {
         std::fprintf(stderr, "%.1f press %s: %s\n", Now(), name.c_str(), platform::ui::Describe(result, name).c_str());
     }
     if (result != platform::ui::PressResult::Pressed) return false;
@@ -225,6 +226,8 @@ bool AutoPlayer::HandleScreens() {
     }
     // A gate's choice panel over the play screen: pay with coins.
     if (goal == Goal::PayGate && PressFirst({"BtnPayCoin"})) return true;
+    // Standing at an egg: take it.
+    if (goal == Goal::Egg && PressFirst({"BtnEgg"})) return true;
     // A carried egg that is ready: open it from the HUD's slot.
     if (auto* hud = ui->gamePlay; hud != nullptr && hud->eggTimer != nullptr && hud->eggTimer->canOpen &&
                                   PressFirst({"BtnOpenEgg"})) {
@@ -355,6 +358,15 @@ void AutoPlayer::Decide() {
             }
         }
     }
+    // A group chosen before is kept while it is there to beat, and above all while
+    // its battle runs: switching at every look walks the hero to and fro between two.
+    if (game::BattleArea* kept = committed.Get(); kept != nullptr && kept->GetNode().ActiveInHierarchy() &&
+                                                 kept->statusBattle == game::StatusBattle::MonsterNormal &&
+                                                 !Ignored(kept->GetNode().Position())) {
+        const bool inBattle = kept->isFight && gc->player->playerCombat != nullptr &&
+                              gc->player->playerCombat->battleArea == kept;
+        if (inBattle || AreaPower(*kept) <= squad * 0.7f || kept == weakest) best = kept;
+    }
     if (best == nullptr) best = weakest;
     // No normal group to take on: a rare one, which is fought after a video.
     if (best == nullptr) {
@@ -375,6 +387,7 @@ void AutoPlayer::Decide() {
     if (best != nullptr) {
         goal = Goal::Fight;
         fightArea = best;
+        committed = const_cast<game::BattleArea*>(best);
         target = best->GetNode().Position();
         standStill = Flat(target, hero) < 1.0f;
         return;
@@ -387,11 +400,14 @@ void AutoPlayer::Decide() {
 // it; the timeline says so, since it is a finding about the game.
 void AutoPlayer::WatchGoal() {
     const bool fresh = goal != watchedGoal || Flat(target, watchedTarget) > 1.5f;
-    if (fresh || !(last == watchedProgress)) {
+    // Getting nearer is headway too: a long walk to a far gate is not a goal that does nothing.
+    const float distance = Flat(HeroPosition(), target);
+    if (fresh || !(last == watchedProgress) || distance < watchedDistance - 1.0f) {
         watchedGoal = goal;
         watchedTarget = target;
         watchedSince = Now();
         watchedProgress = last;
+        watchedDistance = distance;
         return;
     }
     const bool patient = goal == Goal::Fight || goal == Goal::Wait || goal == Goal::Heal;
@@ -461,20 +477,33 @@ void AutoPlayer::Steer() {
         }
     }
     platform::Vector2 axes{next.x - hero.x, next.z - hero.z};
-    // Held at an edge (the hero will not step where his probe finds no ground, as
-    // when cutting the corner onto a bridge): go straight along one axis for a
-    // moment, as a player would nudge the stick.
-    if (Flat(hero, lastHero) > 0.05f) {
+    // Held at an edge or a rail end (the hero will not step where his probe finds
+    // no ground, and his body is wider than the paths' margin): when a second of
+    // pushing got him nowhere, push the stick another way for a moment, as a player
+    // would: along one axis, then the other, then square to the way on either side.
+    if (Now() - lastSteer > 0.2) {
+        // Steering again after standing: the count starts now.
         lastHero = hero;
         lastMoved = Now();
-    } else if (Now() - lastMoved > 0.5 && Now() >= nudgeUntil) {
-        nudgeUntil = Now() + 0.7;
-        nudgeAxis = (nudgeAxis + 1) % 2;
+    }
+    lastSteer = Now();
+    if (Flat(hero, lastHero) > 0.6f) {
+        lastHero = hero;
         lastMoved = Now();
+    } else if (Now() - lastMoved > 1.0 && Now() >= nudgeUntil) {
+        nudgeUntil = Now() + 0.8;
+        nudgeAxis = (nudgeAxis + 1) % 4;
+        lastMoved = Now();
+        lastHero = hero;
     }
     if (Now() < nudgeUntil) {
-        if (nudgeAxis == 0) axes.y = 0.0f;
-        else axes.x = 0.0f;
+        switch (nudgeAxis) {
+            case 0: axes.y = 0.0f; break;
+            case 1: axes.x = 0.0f; break;
+            case 2: axes = {-axes.y, axes.x}; break;
+            default: axes = {axes.y, -axes.x}; break;
+        }
+        if (std::abs(axes.x) < 1e-3f && std::abs(axes.y) < 1e-3f) axes = {nudgeAxis % 2 == 0 ? 1.0f : 0.0f, nudgeAxis % 2 == 0 ? 0.0f : 1.0f};
     }
     const float length = std::sqrt(axes.x * axes.x + axes.y * axes.y);
     if (length < 1e-3f) return;
@@ -748,6 +777,34 @@ nlohmann::json AutoPlayer::Where() const {
     return where;
 }
 
+void AutoPlayer::DumpAreas() const {
+    auto* gc = GameController::ins;
+    for (game::LandControl* land : gc->mapController->allLandInMap) {
+        if (!LandOpen(land)) continue;
+        for (game::BattleArea* area : land->allBattleAreas) {
+            const Vector3 c = area->GetNode().Position();
+            std::fprintf(stderr, "area %.0f,%.0f status %d fight %d respawn %.1f pc %d inArea %zu\n", c.x, c.z,
+                         static_cast<int>(area->statusBattle), area->isFight, area->TimeRespawn(),
+                         area->playerCombat != nullptr, area->monsterInArea.size());
+            for (game::MonsterControl* m : area->monsterInArea) {
+                const Vector3 p = m->GetNode().Position();
+                std::fprintf(stderr, "  m %.1f,%.1f dead %d state %d hp %.0f target %p active %d\n", p.x, p.z, m->dead,
+                             static_cast<int>(m->statePet), m->health, static_cast<void*>(m->monsterTarget),
+                             m->GetNode().ActiveInHierarchy());
+            }
+        }
+    }
+    game::PlayerCombat* pc = gc->player->playerCombat;
+    if (pc != nullptr) {
+        std::fprintf(stderr, "combat area %p\n", static_cast<void*>(pc->battleArea.Get()));
+        for (game::MonsterControl* m : pc->petInSquad) {
+            const Vector3 p = m->GetNode().Position();
+            std::fprintf(stderr, "  pet %p %.1f,%.1f dead %d state %d hp %.0f target %p\n", static_cast<void*>(m), p.x,
+                         p.z, m->dead, static_cast<int>(m->statePet), m->health, static_cast<void*>(m->monsterTarget));
+        }
+    }
+}
+
 void AutoPlayer::CheckStop() {
     auto* gm = GameManager::ins;
     auto* gc = GameController::ins;
@@ -775,6 +832,7 @@ void AutoPlayer::CheckStop() {
         nlohmann::json where = Where();
         where["reason"] = "no new coins, experience, lands or species for " +
                           std::to_string(static_cast<int>(options.stuckMinutes)) + " minutes";
+        if (std::getenv("TAMERLANDS_BOT_TRACE") != nullptr) DumpAreas();
         timeline.Event(now, "stuck", where);
         timeline.Flush();
         outcome = "stuck after " + std::to_string(static_cast<long>(now)) + " s of game time: " + where.dump();

@@ -4,6 +4,7 @@
 #include "autoplay/Timeline.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/scene/BehaviourRef.h"
 
 #include <nlohmann/json.hpp>
 
@@ -80,6 +81,7 @@ private:
     void Soak();
     void CheckStop();
     nlohmann::json Where() const;
+    void DumpAreas() const;
 
     game::Game& game;
     AutoplayOptions options;
@@ -88,12 +90,14 @@ private:
     Goal goal = Goal::Wait;
     platform::Vector3 target;
     bool standStill = false;            // at the goal: hold still (in a gate, an area, a healing point)
-    const game::BattleArea* fightArea = nullptr;
+    const game::BattleArea* fightArea = nullptr;  // this look's choice, chosen anew at each
+    platform::BehaviourRef<game::BattleArea> committed;  // the group it keeps to (map scene)
     std::vector<platform::Vector3> corners;
     platform::Vector3 pathGoal;
     double pathTime = -1.0;
     platform::Vector3 lastHero;
     double lastMoved = 0.0;
+    double lastSteer = -1.0;
     double nudgeUntil = 0.0;
     int nudgeAxis = 0;
     double nextDecision = 0.0;
@@ -111,6 +115,7 @@ private:
     Goal watchedGoal = Goal::Wait;
     platform::Vector3 watchedTarget;
     double watchedSince = 0.0;
+    float watchedDistance = 0.0f;
     struct Ignore {
         platform::Vector3 place;
         double until = 0.0;

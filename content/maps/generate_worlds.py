@@ -9,8 +9,11 @@ curve, so the time to open the next land grows smoothly. The first two lands of
 World 1 are the hand-tuned first minutes of play and are kept as written.
 
 The tuning knobs are the tables below: LEVELS (first and last shown level of each
-map), CLEARS (how many clears of a land's areas its gate costs, first and last
-land of the game) and the counts. Run content/scenes/generate_maps.py after this.
+map), CLEARS (how many clears of one area of its land's level a gate costs, first
+and last gate of the game) and COUNTS. A gate's price depends only on its place in
+the game and its land's level, not on how many areas the land has: a player earns
+from every open land's areas, so a land that gains an area must not make its gate
+jump. Run content/scenes/generate_maps.py after this.
 """
 
 import json
@@ -46,15 +49,21 @@ MAPS = [
               "Scarecrow Acre", "Harvest Barn"], [95, 96, 97, 98, 99, 100, 101], 102),
 ]
 
-# Shown levels of each map's first and last land.
-LEVELS = [(1, 12), (8, 16), (12, 19), (15, 21), (17, 23), (19, 25), (21, 26), (22, 27), (23, 28), (24, 29),
-          (25, 30), (26, 31)]
+# Shown levels of each map's first and last land. Each map starts below where the one
+# before ended, since its species are stronger from the start; the top stays near the
+# highest level a pet can reach (26), so a squad that keeps up can always win.
+LEVELS = [(1, 8), (6, 12), (9, 15), (11, 17), (13, 19), (15, 21), (16, 22), (17, 23), (18, 24), (19, 25),
+          (20, 26), (21, 27)]
 # Fishing: the species caught grow with the maps.
 FISHING = [[64, 65], [64, 65], [64, 65, 66], [65, 66, 67], [66, 67], [66, 67, 68], [67, 68], [67, 68, 69],
            [68, 69], [68, 69], [68, 69], [68, 69]]
-# A gate costs this many clears of its land's areas, from the game's first gate to its last.
-CLEARS = (4.0, 24.0)
+# A gate costs this many clears of one area of its land's level (MONSTERS_PER_CLEAR
+# monsters), from the game's first gate to its last.
+CLEARS = (6.0, 16.0)
+MONSTERS_PER_CLEAR = 2.5
 COINS_PER_LEVEL = 3  # a beaten monster drops 3 coins per shown level
+# Monsters per group, by the land's place on its map: the first lands, the rest.
+COUNTS = ([2, 3], [2, 3, 4])
 
 # The first minutes of play, tuned by hand against the starter pet.
 FIRST_LANDS = [
@@ -90,7 +99,8 @@ def build():
             if m == 0 and t < len(FIRST_LANDS):
                 rows.append(FIRST_LANDS[t])
                 continue
-            level = round(first + (last - first) * t / (len(names) - 1))
+            rising = first + (last - first) * t / (len(names) - 1)
+            level = round(rising)
             levels = [level, level + 1]
             n_species = len(species)
             # Each area shows two or three of the group's species, moving through the
@@ -100,7 +110,7 @@ def build():
             for a in range(count):
                 start = (t * 2 + a * 3) % n_species
                 picks = sorted({species[(start + j) % n_species] for j in range(3 if a == 0 else 2)})
-                numbers = [2, 3] if t < 3 else ([2, 3, 4] if t < 6 else [3, 4])
+                numbers = COUNTS[0] if t < 4 else COUNTS[1]
                 areas.append((picks, numbers, levels))
             cells = [name]
             for picks, numbers, lv in areas:
@@ -120,8 +130,8 @@ def build():
                 cells += ["", "", ""]
             if t < len(names) - 1:
                 clears = CLEARS[0] + (CLEARS[1] - CLEARS[0]) * g / (total - 1)
-                per_clear = sum(COINS_PER_LEVEL * (lv[0] + 0.5) * (sum(numbers) / len(numbers))
-                                for _, numbers, lv in areas)
+                # The unrounded level, so two lands of one shown level still differ in price.
+                per_clear = COINS_PER_LEVEL * (rising + 0.5) * MONSTERS_PER_CLEAR
                 price = int(round(clears * per_clear / 10.0)) * 10
                 cells.append(str(price))
             else:

@@ -16,6 +16,7 @@ bridge and the hero's ground probe finds nothing past the gate.
 
 import csv
 import json
+import math
 import os
 import random
 import sys
@@ -38,39 +39,51 @@ SHOW_RADIUS = 32.0  # CheckShowHide: a land is live while the hero is this near 
 THEMES = {
     "GreenDelta": {"tops": ["#7ccf5a", "#6fc46a", "#8fd65f", "#78c957"], "shore": "#e9d9a0", "sea": "#3d9be9",
                    "sky": "#8fd3ff", "path": "#d9c58f", "bridge": ("#c8a165", "#7a5a34"), "props": "meadow",
+                   "floor": ("#c9a86a", "#8a6f43"),
                    "music": "MusicWorld1"},
     "YellowDesert": {"tops": ["#e8cf84", "#e3c072", "#edd596", "#d9b96a"], "shore": "#f4e3b2", "sea": "#3fb6c8",
                      "sky": "#ffe7a8", "path": "#c99a55", "bridge": ("#b58650", "#6e4a24"), "props": "desert",
+                     "floor": ("#f3dfa6", "#b08a55"),
                      "music": "MusicWorld1"},
     "OceanBottomBlue": {"tops": ["#5fc4a8", "#4fb5b0", "#6ccfb9", "#58b9c9"], "shore": "#f2dea0", "sea": "#1f5fa8",
                         "sky": "#5fc9e8", "path": "#e8d9a8", "bridge": ("#d9b98a", "#8a6a42"), "props": "reef",
+                        "floor": ("#f7eccb", "#ff8fab"),
                         "music": "MusicWorld1"},
     "Cemetery": {"tops": ["#6f8a6b", "#7d8f86", "#6a7d70", "#85927a"], "shore": "#8c8577", "sea": "#2e3d45",
                  "sky": "#8d86a8", "path": "#a39c8a", "bridge": ("#5c5049", "#3a312c"), "props": "graves",
+                 "floor": ("#4a4238", "#ffd43b"),
                  "music": "MusicWorld2"},
     "RockMountain": {"tops": ["#a7b08c", "#b39c82", "#9fa58e", "#b8a98e"], "shore": "#8a7f70", "sea": "#4f7fa8",
                      "sky": "#b9d2e6", "path": "#d1c2a3", "bridge": ("#8a7a66", "#544a3e"), "props": "cliffs",
+                     "floor": ("#a39a8a", "#6e6558"),
                      "music": "MusicWorld2"},
     "SnowArea": {"tops": ["#eef6fb", "#e4f1f8", "#f5fafd", "#dcecf5"], "shore": "#bfe3f5", "sea": "#5aa0cf",
                  "sky": "#dff3ff", "path": "#c3d9e6", "bridge": ("#9fb8c8", "#627d8f"), "props": "snow",
+                 "floor": ("#bfe6fa", "#ffffff"),
                  "music": "MusicWorld2"},
     "GreenDelta1": {"tops": ["#3fbf7f", "#37a86b", "#4cc98a", "#2f9e62"], "shore": "#a58d5c", "sea": "#2f8f7f",
                     "sky": "#a8e6c8", "path": "#8a6f43", "bridge": ("#7a5a34", "#4a3620"), "props": "jungle",
+                    "floor": ("#6b5a34", "#37b24d"),
                     "music": "MusicWorld3"},
     "Volcano": {"tops": ["#5a4a46", "#66524a", "#4f423e", "#6e5a50"], "shore": "#2b2321", "sea": "#e8590c",
                 "sky": "#d9825b", "path": "#8c6e5c", "bridge": ("#3b302c", "#221b19"), "props": "lava",
+                "floor": ("#2b2321", "#ff6a1a"),
                 "music": "MusicWorld3"},
     "DesertedCity": {"tops": ["#9a9a94", "#a8a8a8", "#8f9499", "#b0aca2"], "shore": "#6e6e6a", "sea": "#4a6270",
                      "sky": "#c4ccdc", "path": "#5c5c60", "bridge": ("#6b6b70", "#3e3e42"), "props": "ruins",
+                     "floor": ("#45454b", "#fcc419"),
                      "music": "MusicWorld3"},
     "Space": {"tops": ["#8e8aa8", "#9c98b5", "#837f9e", "#a5a1bd"], "shore": "#5a5678", "sea": "#0e0b26",
               "sky": "#1b1640", "path": "#c9c4e6", "bridge": ("#6a6690", "#3a3660"), "props": "space",
+              "floor": ("#7a7f99", "#66d9ff"),
               "music": "MusicWorld2", "stars": True},
     "FoodWorld": {"tops": ["#ffd6e7", "#fff0c2", "#d8f5c6", "#ffe3c9"], "shore": "#c98b4f", "sea": "#f7b2d0",
                   "sky": "#ffe0f0", "path": "#fff9f0", "bridge": ("#b87a45", "#7a4a22"), "props": "food",
+                  "floor": ("#fdfdfd", "#f783ac"),
                   "music": "MusicWorld1"},
     "Farm": {"tops": ["#9bd36a", "#b5d96a", "#8cc95e", "#c2dd7a"], "shore": "#c9a66b", "sea": "#4fa6e0",
              "sky": "#a8dcff", "path": "#b08a58", "bridge": ("#a0703c", "#6b4423"), "props": "farm",
+             "floor": ("#c8a060", "#7a5230"),
              "music": "MusicWorld1"},
 }
 DIRECTIONS = {(1, 0): 90.0, (-1, 0): 270.0, (0, 1): 0.0, (0, -1): 180.0}
@@ -141,8 +154,75 @@ def direction(a, b):
     return (0, 1 if dz > 0 else -1)
 
 
-def ring_model():
-    return model([part("torus", [0, 0.03, 0], [AREA_RADIUS * 2, 0.08, AREA_RADIUS * 2], "#f5d08a")], shadow=False)
+# The floor of a battle area: a disc in the group's ground with an edge band, and a
+# ring of small marks in the group's own style, so an area reads as a place to fight
+# on every map and still belongs to it.
+def mark_stone(colour):
+    return [part("sphere", [0, 0.1, 0], [0.42, 0.24, 0.34], colour)]
+
+
+def mark_shell(colour):
+    return [part("sphere", [0, 0.08, 0], [0.36, 0.16, 0.3], colour), part("sphere", [0, 0.14, 0.05], [0.12, 0.1, 0.12], "#ffffff")]
+
+
+def mark_candle(colour):
+    return [part("cylinder", [0, 0.18, 0], [0.14, 0.36, 0.14], "#f1e3c6"), part("sphere", [0, 0.42, 0], [0.12, 0.16, 0.12], colour)]
+
+
+def mark_snow(colour):
+    return [part("box", [0, 0.14, 0], [0.5, 0.28, 0.34], colour)]
+
+
+def mark_leaf(colour):
+    return [part("sphere", [0, 0.06, 0], [0.7, 0.06, 0.26], colour, [0, 30, 0])]
+
+
+def mark_glow(colour):
+    return [part("box", [0, 0.05, 0], [0.5, 0.06, 0.16], colour)]
+
+
+def mark_dash(colour):
+    return [part("box", [0, 0.07, 0], [0.7, 0.02, 0.16], colour)]
+
+
+def mark_light(colour):
+    return [part("cylinder", [0, 0.06, 0], [0.22, 0.08, 0.22], "#3a3660"), part("sphere", [0, 0.14, 0], [0.16, 0.12, 0.16], colour)]
+
+
+def mark_sprinkle(colour):
+    return [part("sphere", [0, 0.12, 0], [0.26, 0.22, 0.26], "#e03131"), part("box", [0.25, 0.07, 0], [0.3, 0.06, 0.08], colour, [0, 40, 0])]
+
+
+def mark_post(colour):
+    return [part("cylinder", [0, 0.3, 0], [0.16, 0.6, 0.16], colour)]
+
+
+FLOOR_MARKS = {"meadow": mark_stone, "desert": mark_stone, "reef": mark_shell, "graves": mark_candle,
+               "cliffs": mark_stone, "snow": mark_snow, "jungle": mark_leaf, "lava": mark_glow, "ruins": mark_dash,
+               "space": mark_light, "food": mark_sprinkle, "farm": mark_post}
+
+
+def floor_model(theme):
+    disc, edge = theme["floor"]
+    d = AREA_RADIUS * 2 + 0.4
+    parts = [part("cylinder", [0, 0.025, 0], [d + 0.5, 0.04, d + 0.5], edge),
+             part("cylinder", [0, 0.035, 0], [d, 0.05, d], disc)]
+    mark = FLOOR_MARKS[theme["props"]]
+    count = 8
+    for k in range(count):
+        yaw = 360.0 * k / count
+        a = math.radians(yaw)
+        r = d / 2 + 0.15
+        for p in mark(edge):
+            q = dict(p)
+            # Each mark is turned to face the middle and set on the circle.
+            px, pz = p["position"][0], p["position"][2]
+            c, s_ = math.cos(a), math.sin(a)
+            q["position"] = [round(r * s_ + px * c + pz * s_, 3), p["position"][1], round(r * c - px * s_ + pz * c, 3)]
+            base = list(p.get("rotation", [0, 0, 0]))
+            q["rotation"] = [base[0], round(base[1] + yaw, 1), base[2]]
+            parts.append(q)
+    return model(parts, shadow=False)
 
 
 def gate_model(tutorial):
@@ -519,12 +599,17 @@ def build_map(map_index, entry, lands):
 
         # Object slots: corners for battle areas, edges for the rest, away from the lanes.
         corners = [(-1, 1), (1, 1), (1, -1), (-1, -1)]
+        # Where the way in and a way on turn a corner, the short cut between them runs
+        # across that corner: an area there would start a fight with everyone passing.
+        lane_dirs = ([in_dir] if in_dir else []) + out_dirs
+        inner = {(a[0] + b[0], a[1] + b[1]) for a in lane_dirs for b in lane_dirs if a[0] * b[0] + a[1] * b[1] == 0}
+        corners = [c for c in corners if c not in inner] + [c for c in corners if c in inner]
         edges = [d for d in [(0, -1), (-1, 0), (1, 0), (0, 1)] if d not in out_dirs and d != in_dir]
         for j in range(areas):
             sx, sz = corners[j % 4]
             kind = "BattleTutorial" if tutorial_map and i == 0 and j == 0 else "BattleArea"
             children.append(node(f"Land {i} Area {j}", [sx * SLOT, 0, sz * SLOT],
-                                 [{"type": kind, "radius": AREA_RADIUS}, ring_model()]))
+                                 [{"type": kind, "radius": AREA_RADIUS}, floor_model(theme)]))
         free_edges = list(edges)
 
         def take_edge():

@@ -318,36 +318,54 @@ const std::vector<std::string>& SoundLibrary::MusicNames() {
     return names;
 }
 
+namespace {
+
+struct Recipe {
+    const char* name;
+    AudioClip (*make)();
+};
+
+// Effects first, then the click, then the music: made one after another in this
+// order, the short effects are in within a moment of start.
+const std::vector<Recipe>& Recipes() {
+    static const std::vector<Recipe> recipes = {
+        {"BLOOMSDATACTIVATION", Bloom},
+        {"Evolve", Evolve},
+        {"coins-drop", CoinsDrop},
+        {"ExplosionEvolution", ExplosionEvolution},
+        {"Gotcha", Gotcha},
+        {"HealPop", HealPop},
+        {"long_egg", LongEgg},
+        {"MenuClose", MenuClose},
+        {"paperpageturn", PaperPageTurn},
+        {"Punch1", [] { return Punch("Punch1", 160, 0.16f, 51); }},
+        {"Punch2", [] { return Punch("Punch2", 120, 0.2f, 52); }},
+        {"Punch3", [] { return Punch("Punch3", 200, 0.13f, 53); }},
+        {"running", Running},
+        {"WOOSHFAST", WooshFast},
+        {"coinSpawn", CoinSpawn},
+        {"CoinExplo", CoinExplo},
+        {"Tele", Tele},
+        {"Dapxe", Dapxe},
+        {"BikeRing", BikeRing},
+        {"POP", Pop},
+        {"Levelup", LevelUp},
+        {"Lose", Lose},
+        {"CollectPet", CollectPet},
+        {"Click", Click},
+        {"ocean", Ocean},
+        {"MusicWorld1", [] { return Music(Map1()); }},
+        {"MusicWorld2", [] { return Music(Map2()); }},
+        {"MusicWorld3", [] { return Music(Map3()); }},
+    };
+    return recipes;
+}
+
+}  // namespace
+
 std::vector<AudioClip> SoundLibrary::MakeAll() {
     std::vector<AudioClip> clips;
-    clips.push_back(Bloom());
-    clips.push_back(Evolve());
-    clips.push_back(CoinsDrop());
-    clips.push_back(ExplosionEvolution());
-    clips.push_back(Gotcha());
-    clips.push_back(HealPop());
-    clips.push_back(LongEgg());
-    clips.push_back(MenuClose());
-    clips.push_back(PaperPageTurn());
-    clips.push_back(Punch("Punch1", 160, 0.16f, 51));
-    clips.push_back(Punch("Punch2", 120, 0.2f, 52));
-    clips.push_back(Punch("Punch3", 200, 0.13f, 53));
-    clips.push_back(Running());
-    clips.push_back(WooshFast());
-    clips.push_back(CoinSpawn());
-    clips.push_back(CoinExplo());
-    clips.push_back(Tele());
-    clips.push_back(Dapxe());
-    clips.push_back(BikeRing());
-    clips.push_back(Pop());
-    clips.push_back(LevelUp());
-    clips.push_back(Lose());
-    clips.push_back(CollectPet());
-    clips.push_back(Click());
-    clips.push_back(Ocean());
-    clips.push_back(Music(Map1()));
-    clips.push_back(Music(Map2()));
-    clips.push_back(Music(Map3()));
+    for (const Recipe& recipe : Recipes()) clips.push_back(recipe.make());
     return clips;
 }
 
@@ -356,6 +374,10 @@ void SoundLibrary::AddAll(platform::Audio& audio) {
     // synthesis once, and every game gets identical samples.
     static const std::vector<AudioClip> clips = MakeAll();
     for (const AudioClip& clip : clips) audio.AddClip(clip);
+}
+
+void SoundLibrary::AddAllInBackground(platform::Audio& audio) {
+    for (const Recipe& recipe : Recipes()) audio.AddClipMadeLater(recipe.name, recipe.make);
 }
 
 }  // namespace game

@@ -154,6 +154,7 @@ void BattleArea::SpawnRare(bool hasSmoke) {
 void BattleArea::RareLeaves() {
     PoolManager* pools = PoolManager::ins;
     MapController* map = GameController::ins != nullptr ? GameController::ins->mapController : nullptr;
+    DropStrays();
     for (MonsterControl* m : monsterInArea) {
         if (auto* wild = dynamic_cast<EnemyMonster*>(m)) wild->LeaveMap();
         if (map != nullptr) map->RemoveMonsterInList(m);
@@ -167,7 +168,19 @@ void BattleArea::RareLeaves() {
     timeRespawn = 0.0f;
 }
 
+// A beaten monster goes back to the pool at once, and the pool may hand the same
+// copy to another area's next group while this one still lists it: it is that
+// area's now. Left on this list it counted as alive here, so this group was never
+// cleared and its area stood in battle with a monster fighting somewhere else.
+void BattleArea::DropStrays() {
+    std::erase_if(monsterInArea, [this](MonsterControl* m) {
+        const auto* wild = dynamic_cast<EnemyMonster*>(m);
+        return wild != nullptr && wild->battleArea.Get() != this;
+    });
+}
+
 std::vector<MonsterControl*>& BattleArea::MonsterAlive() {
+    DropStrays();
     monstersAlive.clear();
     for (MonsterControl* m : monsterInArea) {
         if (!m->dead) monstersAlive.push_back(m);
@@ -183,6 +196,8 @@ void BattleArea::RemoveMonsterWaitTame(MonsterControl* m) { std::erase(monsterWa
 
 void BattleArea::Update(float /*dt*/) {
     if (MapUnloading()) return;
+    // The living are counted afresh: a monster may have gone to another area since.
+    MonsterAlive();
     Respawn();
     // Copies, kept between frames so the tick allocates nothing: a step can kill,
     // clear the area or spawn the next group.

@@ -89,6 +89,8 @@ protected:
 
 private:
     void SpawnRare(bool hasSmoke);
+    // Forgets listed monsters that the pool has since handed to another area.
+    void DropStrays();
     void RareLeaves();
 
     std::vector<MonsterControl*> ticking;  // the frame's copy of a list being ticked

@@ -37,6 +37,10 @@ public:
 
     template <SaveRecord T>
     static std::string Encode(const T& record);
+    // The same bytes written into `into` in place of what it held, keeping its
+    // room: a buffer used again allocates nothing.
+    template <SaveRecord T>
+    static void Encode(const T& record, std::string& into);
 
     template <SaveRecord T>
     static SaveDecodeResult<T> Decode(std::string_view bytes, const platform::nrbf::ReadLimits& limits = {});

@@ -77,7 +77,8 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), scene(opt
     scene.SetFacility(&physics);
     scene.SetFacility(&nav);
     // Every sound is made in code at start, the same on desktop and headless.
-    SoundLibrary::AddAll(audio);
+    if (options.soundsInBackground) SoundLibrary::AddAllInBackground(audio);
+    else SoundLibrary::AddAll(audio);
     scene.SetFacility(&loader);
     scene.SetFacility<platform::WallClock>(options.wallClock != nullptr ? options.wallClock : &platform::WallClock::System());
     loader.SetFolder(options.contentDir + "/scenes");

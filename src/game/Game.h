@@ -33,6 +33,9 @@ struct GameOptions {
     // The device's calendar clock (time away from the game); null is the real one.
     // Tests hand in a FakeWallClock to pretend time passed between two starts.
     platform::WallClock* wallClock = nullptr;
+    // The sounds are made on a worker thread instead of before the first frame
+    // (a window); headless runs make them first, so every run sounds alike.
+    bool soundsInBackground = false;
 };
 
 // The composition root: builds every facility and manager and owns the frame.

@@ -26,7 +26,7 @@ namespace ui = platform::ui;
 
 // Where the thumb first lands: the middle of the joystick's half of the screen.
 constexpr Vector2 StickAnchor{0.5f, 0.2f};
-constexpr float RingSize = 420.0f;
+constexpr float RingSize = 380.0f;
 constexpr float HandTravel = 150.0f;
 
 ui::RectTransform& At(Node* node, Vector2 anchor, Vector2 size, Vector2 offset = {0, 0}) {
@@ -70,16 +70,26 @@ Tu_DragMove& Tu_DragMove::Create(platform::Scene& scene, Node* parent) {
     handImage.outlineWidth = 6;
     handImage.outlineColor = Color::Rgb(0x5a3a1a);
     handImage.raycastTarget = false;
+    // A nail at its tip, so the shape reads as a finger.
+    Node* nail = scene.CreateNode("Nail", hand);
+    At(nail, {0.5f, 1.0f}, {58, 44}, {0, -34});
+    auto& nailImage = nail->AddComponent<ui::Image>();
+    nailImage.color = Color::Rgb(0xf7c9c0);
+    nailImage.cornerRadius = 20;
+    nailImage.raycastTarget = false;
     overlay.arrow = hand;
 
     Node* line = scene.CreateNode("TxtDrag", root);
-    At(line, {0.5f, 0.47f}, {960, 90});
+    // Under the hero, who stands in the middle of the screen, and over the ring.
+    At(line, {0.5f, 0.405f}, {960, 90});
     auto& text = line->AddComponent<ui::Text>("Drag to move");
     text.fontSize = 64;
+    text.bold = true;
     text.color = Color::Rgb(0xffffff);
+    text.outlineWidth = 4;
 
     Node* button = scene.CreateNode("BtnTutorialMove", root);
-    At(button, {0.5f, 0.38f}, {420, 130});
+    At(button, {0.5f, 0.333f}, {380, 104});
     auto& buttonImage = button->AddComponent<ui::Image>();
     buttonImage.color = Color::Rgb(0x3fa34d);
     buttonImage.cornerRadius = 40;

@@ -60,12 +60,15 @@ Tu_Evolve& Tu_Evolve::Create(platform::Scene& scene, Node* parent) {
     }
     overlay.boxInfoPet = &copy;
 
-    Node* line = scene.CreateNode("TxtEvolve", frame);
+    // On the screen, not in the frame: a frame in the corner would push the line
+    // off the edge. SetBoxEvolve puts it under the frame.
+    Node* line = scene.CreateNode("TxtEvolve", root);
     auto& lineRect = line->AddComponent<ui::RectTransform>();
-    lineRect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    lineRect.SetAnchors({0.5f, 1}, {0.5f, 1});
     lineRect.pivot = {0.5f, 1};
-    lineRect.sizeDelta = {900, 80};
-    lineRect.SetAnchoredPosition({0, -20});
+    lineRect.sizeDelta = {960, 80};
+    lineRect.SetAnchoredPosition({0, -(UIGamePlay::Margin + UIGamePlay::BoxHeight + FrameMargin + 40)});
+    overlay.line = line;
     auto& text = line->AddComponent<ui::Text>("Your pet can evolve! Tap it");
     text.fontSize = 52;
     text.color = Color::Rgb(0xffffff);
@@ -90,6 +93,12 @@ void Tu_Evolve::SetBoxEvolve(BoxUIInfoPet& box) {
         // the same centre needs the pivot's point moved out by the margin.
         const platform::Vector2 out{(from->pivot.x - 0.5f) * 2 * FrameMargin, (from->pivot.y - 0.5f) * 2 * FrameMargin};
         to->SetAnchoredPosition(from->AnchoredPosition() + out);
+        // Under the frame when the box hangs from the top of the screen.
+        auto* text = line != nullptr ? line->GetComponent<ui::RectTransform>() : nullptr;
+        if (text != nullptr && from->anchorMin.y == 1.0f && from->anchorMax.y == 1.0f) {
+            const float boxBottom = from->AnchoredPosition().y - from->pivot.y * from->sizeDelta.y;
+            text->SetAnchoredPosition({0, boxBottom - FrameMargin - 40});
+        }
     }
     if (boxInfoPet == nullptr) return;
     boxInfoPet->indexSquad = box.indexSquad;

@@ -26,6 +26,7 @@ public:
 
 private:
     platform::Node* rect = nullptr;
+    platform::Node* line = nullptr;  // the line of text under the frame
     BoxUIInfoPet* boxInfoPet = nullptr;
 };
 

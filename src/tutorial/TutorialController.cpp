@@ -8,9 +8,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tutorial/TutorialArrow.h"
 #include "tutorial/Tu_DragMove.h"
 #include "tutorial/Tu_Evolve.h"
 #include "tutorial/Tu_Invetory.h"
+#include "ui/BoxUIInfoPet.h"
+#include "ui/UIGamePlay.h"
+#include "ui/UIManager.h"
 
 namespace game {
 
@@ -24,10 +28,12 @@ platform::Node* Hint(platform::Scene& scene, platform::Node* parent, const char*
     namespace ui = platform::ui;
     platform::Node* node = scene.CreateNode(name, parent);
     auto& r = node->AddComponent<ui::RectTransform>();
-    r.SetAnchors({0.5f, 1}, {0.5f, 1});
-    r.pivot = {0.5f, 1};
-    r.sizeDelta = {900, 120};
-    r.SetAnchoredPosition({0, -330});
+    // Just over the joystick's resting spot, under the hero: the top of the screen
+    // is where the way ahead, and the arrow over the step's target, usually show.
+    r.SetAnchors({0.5f, 0}, {0.5f, 0});
+    r.pivot = {0.5f, 0};
+    r.sizeDelta = {900, 110};
+    r.SetAnchoredPosition({0, 560});
     auto& back = node->AddComponent<ui::Image>();
     back.color = platform::Color::Rgb(0x1b2030, 0.8f);
     back.cornerRadius = 40;
@@ -37,7 +43,7 @@ platform::Node* Hint(platform::Scene& scene, platform::Node* parent, const char*
     platform::Node* line = scene.CreateNode("Text", node);
     line->AddComponent<ui::RectTransform>().Stretch();
     auto& label = line->AddComponent<ui::Text>(text);
-    label.fontSize = 52;
+    label.fontSize = 46;
     label.color = platform::Color::Rgb(0xffffff);
     node->SetActive(false);
     return node;
@@ -48,9 +54,13 @@ platform::Node* Hint(platform::Scene& scene, platform::Node* parent, const char*
 void TutorialController::CreateOverlays(platform::Scene& scene, platform::Node* canvas, platform::Node* hud) {
     platform::Node* hints = scene.CreateNode("TutorialHints", hud);
     hints->AddComponent<platform::ui::RectTransform>().Stretch();
+    // Each hint is a line on the play screen and an arrow in the world.
     battle.arrow = Hint(scene, hints, "HintBattle", "Walk to the monsters and fight!");
+    TutorialArrow::Add(*battle.arrow, TutorialArrow::Aim::BattleArea);
     unlockNew.unlockNew = Hint(scene, hints, "HintUnlockNew", "Stand on the gate to open a new land");
+    TutorialArrow::Add(*unlockNew.unlockNew, TutorialArrow::Aim::Gate);
     healling.healling = Hint(scene, hints, "HintHealling", "Heal your pets at the healing point");
+    TutorialArrow::Add(*healling.healling, TutorialArrow::Aim::HealingPoint);
 
     canvasTutorial = scene.CreateNode("CanvasTutorial", canvas);
     canvasTutorial->AddComponent<platform::ui::Canvas>().sortOrder = OverlayOrder;
@@ -108,12 +118,24 @@ void TutorialController::FirstLoad() {
     if (Prefs::FIRSTSTART() != 0) {
         battle.AddNextTutorial(nullptr);
         healling.End();
-        return;
+    } else {
+        battle.AddNextTutorial(&unlockNew);
+        unlockNew.AddNextTutorial(&healling);
+        unlockNew.Load();
+        healling.Load();
     }
-    battle.AddNextTutorial(&unlockNew);
-    unlockNew.AddNextTutorial(&healling);
-    unlockNew.Load();
-    healling.Load();
+    CheckEvolveBoxes();
+}
+
+// The squad's boxes are set up while the map starts, before play is shown and
+// before the step's saved state is read, so their own check cannot place the
+// overlay then (it would hold the game in Tutorial behind the loading screen, and
+// the load would hide it again). A player who quit on the overlay finds it back.
+void TutorialController::CheckEvolveBoxes() {
+    if (skipTutorial || completeEvolve || UIManager::ins == nullptr || UIManager::ins->gamePlay == nullptr) return;
+    for (BoxUIInfoPet* box : UIManager::ins->gamePlay->infoPets) {
+        if (box != nullptr && box->pet != nullptr && box->GetNode().ActiveSelf()) box->CheckTutorial();
+    }
 }
 
 void TutorialController::SetCanvas(bool active) {

@@ -74,6 +74,9 @@ public:
     void TestStartTutorial() { inventory.Start(); }
     void ClearAll();
     void Clear();
+
+private:
+    void CheckEvolveBoxes();
 };
 
 }  // namespace game

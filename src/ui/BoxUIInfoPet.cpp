@@ -165,6 +165,8 @@ void BoxUIInfoPet::CheckEvolve() {
 void BoxUIInfoPet::CheckTutorial() {
     TutorialController* tutorial = TutorialController::ins;
     if (tutorial == nullptr || tutorial->skipTutorial || tutorial->completeEvolve || !CanEvolve()) return;
+    // Not before play is first shown: the tutorial then checks the boxes itself.
+    if (tutorial->firstLoads == 0) return;
     // Already up on some box: a second pet that can evolve waits its turn.
     if (tutorial->evolve.state == TutorialNode::State::Start && tutorial->evolve.tuEvolve != nullptr &&
         tutorial->evolve.tuEvolve->GetNode().ActiveSelf()) {

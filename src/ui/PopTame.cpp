@@ -24,6 +24,7 @@
 #include "ui/SelectReplacePet.h"
 #include "ui/UIEvolve.h"
 #include "ui/UIInventory.h"
+#include "ui/UIGamePlay.h"
 #include "ui/UIManager.h"
 
 #include <string>
@@ -106,6 +107,9 @@ PopTame& PopTame::Create(platform::Scene& scene, Node* parent) {
     popup.txtName = &Label(scene, panel, "txtName", "", 64, {820, 100}, {0, -150});
     popup.txtName->bold = true;
     popup.txtName->outlineWidth = 3;
+    popup.txtNote = &Label(scene, panel, "txtNote", "", 40, {820, 60}, {0, -240});
+    popup.txtNote->color = Color::Rgb(0xc9cede);
+    popup.txtNote->GetNode().SetActive(false);
 
     // The buttons hang from the popup's root, so a script presses "PopTame/BtnClose".
     Node* row = root;
@@ -179,20 +183,28 @@ void PopTame::ShowTame(MonsterData& monsterData, bool hasStarFall) {
         rect->GetNode().SetActive(on);
         if (on) rect->SetAnchoredPosition({x, ButtonsY});
     };
+    auto note = [this](const char* text) {
+        if (txtNote == nullptr) return;
+        txtNote->text = text;
+        txtNote->GetNode().SetActive(text[0] != '\0');
+    };
     if (first) {
         if (btnEvolve != nullptr) btnEvolve->GetNode().SetActive(false);
         show(rectAddTeam, false, 0);
         if (HasSlotEmpty()) {
             show(btnHideFirst, true, 0);
             show(rectSendCollection, false, 0);
+            note("It joined your squad!");
             FirstAddToTeam();
         } else {
             show(btnHideFirst, false, 0);
             show(rectSendCollection, true, 0);
+            note("Your squad is full: it goes to your collection");
             tutorial->inventory.SetPet(monsterData.idMonster);
         }
         return;
     }
+    note("");
     if (btnEvolve != nullptr) btnEvolve->GetNode().SetActive(true);
     show(btnHideFirst, false, 0);
     show(rectAddTeam, true, -155);
@@ -214,6 +226,9 @@ bool PopTame::PutInFreeSlot() {
         if (!slot.unlock || slot.idPet != -1) continue;
         gm->ReplaceSquad(slot.indexSlot, monsterTame->idMonster);
         if (GameController::ins != nullptr) GameController::ins->SpawnPetReplace(slot);
+        // The play screen stays up behind the popup, so its squad boxes are not
+        // laid out again: the new member's box is put up here.
+        if (UIManager::ins != nullptr && UIManager::ins->gamePlay != nullptr) UIManager::ins->gamePlay->UpdateSquadPet();
         return true;
     }
     return false;

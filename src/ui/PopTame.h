@@ -32,6 +32,8 @@ public:
     platform::Node* imgPet = nullptr;               // the 3D frame that pops in
     platform::ui::ModelView* modelPet = nullptr;    // draws the preview stage
     platform::ui::Text* txtName = nullptr;
+    // Under the name on a first taming, saying where the monster went.
+    platform::ui::Text* txtNote = nullptr;
     platform::ui::RectTransform* rectAddTeam = nullptr;         // "BtnAddTeam"
     platform::ui::RectTransform* btnHideFirst = nullptr;        // "BtnClose"
     platform::ui::RectTransform* rectSendCollection = nullptr;  // "BtnCollection"

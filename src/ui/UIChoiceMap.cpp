@@ -123,8 +123,7 @@ platform::Template SpeciesBox() {
     });
 }
 
-MapGroupUI& MapPanel(platform::Scene& scene, Node* parent, int idMap, const std::string& title,
-                     const std::string& sceneFile, float top) {
+MapGroupUI& MapPanel(platform::Scene& scene, Node* parent, int idMap, const std::string& title, float top) {
     const std::string name = "BtnMap" + std::to_string(idMap);
     Node* node = scene.CreateNode(name, parent);
     Place(node, {0.5f, 1}, {0.5f, 1}, {1000, PanelHeight}, {0, -top});
@@ -154,7 +153,6 @@ MapGroupUI& MapPanel(platform::Scene& scene, Node* parent, int idMap, const std:
     Node* picture = scene.CreateNode("imgMap", frame);
     picture->AddComponent<ui::RectTransform>().Stretch(10, 10, 10, 10);
     auto& view = picture->AddComponent<ui::ModelView>();
-    view.parts = MapPicture::Read(sceneFile);
     view.rotation = {90.0f, 0.0f, 0.0f};  // straight down, north up
     view.zoom = 1.25f;
     panel.imgMap = &view;
@@ -246,10 +244,11 @@ UIChoiceMap& UIChoiceMap::Create(platform::Scene& scene, Node* parent, const std
         for (size_t k = 0; k < gm->mapData.size(); ++k) {
             const int idMap = static_cast<int>(k) + 1;
             MapGroupUI& panel = MapPanel(scene, content, idMap, gm->mapData[k].nameMap,
-                                         sceneFolder + "/Map" + std::to_string(idMap) + ".json",
                                          PanelGap * 0.5f + static_cast<float>(k) * (PanelHeight + PanelGap));
             panel.groupMap = HomeGroup(*gm, k);
             screen.mapGroupUi.push_back(&panel);
+            screen.picturesToDraw.push_back({static_cast<ui::ModelView*>(panel.imgMap),
+                                             sceneFolder + "/Map" + std::to_string(idMap) + ".json"});
         }
     }
     screen.mapList->sizeDelta = {1000, static_cast<float>(screen.mapGroupUi.size()) * (PanelHeight + PanelGap)};
@@ -278,6 +277,8 @@ void UIChoiceMap::ActiveShow(bool value) {
         isLand->SetActive(value);
     }
     if (!value) return;
+    for (const PictureToDraw& picture : picturesToDraw) picture.view->parts = MapPicture::Read(picture.sceneFile);
+    picturesToDraw.clear();
     ads.Interstitial({});
     if (UIManager::ins != nullptr && UIManager::ins->loadScene != nullptr) UIManager::ins->loadScene->OnShow({}, {}, {});
     if (viewNotFishing) viewNotFishing();

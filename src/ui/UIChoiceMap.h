@@ -12,6 +12,7 @@ namespace platform {
 class Node;
 class Scene;
 namespace ui {
+class ModelView;
 class RectTransform;
 }
 }  // namespace platform
@@ -49,6 +50,15 @@ public:
     // Makes every panel's species boxes; once a game, when the records are loaded.
     void Init();
     void ActiveShow(bool value) override;
+
+private:
+    // The pictures are read from the scene files the first time the screen shows,
+    // not while the game starts: a dozen map files cost the first frame too much.
+    struct PictureToDraw {
+        platform::ui::ModelView* view;
+        std::string sceneFile;
+    };
+    std::vector<PictureToDraw> picturesToDraw;
 };
 
 }  // namespace game

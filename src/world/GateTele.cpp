@@ -7,6 +7,8 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
 #include "player/PlayerController.h"
+#include "services/AdjustManager.h"
+#include "services/FirebaseManager.h"
 #include "ui/MenuUI.h"
 #include "ui/UIManager.h"
 
@@ -22,8 +24,9 @@ void GateTele::OnTriggerEnter(platform::Node& other) {
     }
     // Reaching the gate passes the level, whether or not he can go through now.
     const int level = GameManager::ins != nullptr ? GameManager::ins->mapChoice : 0;
-    platform::Log::Info("level_passed level {}", level);
-    if (level == 11 && mapNext == 11) platform::Log::Info("level_max level 12");
+    FirebaseManager::LogEvent("level_passed", level);
+    AdjustManager::LevelPassed(level);
+    if (level == 11 && mapNext == 11) FirebaseManager::LogEvent("level_max", 12);
 }
 
 void GateTele::OnTriggerExit(platform::Node& other) {

@@ -7,6 +7,7 @@
 #include "data/MapData.h"
 #include "data/MonsterData.h"
 #include "platform/audio/Audio.h"
+#include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/Collider.h"
@@ -19,6 +20,7 @@
 #include "world/LandControl.h"
 
 #include <algorithm>
+#include <cctype>
 #include <mutex>
 
 namespace game {
@@ -126,6 +128,15 @@ void MapController::Setup() {
 bool MapController::BuildNavMesh() {
     auto* nav = GetScene().GetFacility<platform::NavWorld>();
     if (nav == nullptr) return false;
+    // Built once per map and kept in the data folder: later loads read it back.
+    std::string file = "navmesh_";
+    for (char c : GetNode().Name()) file += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    bool built = nav->BuildCached(WalkableGeometry(), NavSettings(), platform::Files::DataFolder() + "/" + file + ".bin");
+    if (!built) platform::Log::Error("{}: the navigation mesh could not be built", GetNode().Name());
+    return built;
+}
+
+platform::NavGeometry MapController::WalkableGeometry() {
     // Every land's ground, open or not: a land that opens later needs no rebuild,
     // and a closed land is only reachable over its own bridge, which the hero
     // cannot take while it is closed.
@@ -145,11 +156,19 @@ bool MapController::BuildNavMesh() {
         }
         geometry.AddSolidBox(solid->WorldCenter(), solid->WorldHalfExtents() * 2.0f, solid->WorldRotation());
     }
+    return geometry;
+}
+
+platform::NavBuildSettings MapController::NavSettings() {
     platform::NavBuildSettings settings;
     settings.agentRadius = 0.2f;
-    bool built = nav->Build(geometry, settings);
-    if (!built) platform::Log::Error("{}: the navigation mesh could not be built", GetNode().Name());
-    return built;
+    // Chosen by measurement over every map (bench_map_load): a quarter-unit cell
+    // builds in under half the time of 0.2 and its paths are as short; watershed
+    // regions keep the round polygons the crowd steers best on, where monotone
+    // would save a few more milliseconds with long thin ones.
+    settings.cellSize = 0.25f;
+    settings.partition = platform::NavBuildSettings::Partition::Watershed;
+    return settings;
 }
 
 // --- play -------------------------------------------------------------------------

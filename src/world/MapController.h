@@ -10,6 +10,8 @@
 namespace platform {
 class AudioSource;
 class Node;
+struct NavBuildSettings;
+struct NavGeometry;
 }  // namespace platform
 
 namespace game {
@@ -60,6 +62,9 @@ public:
     // the map's record from GameManager, and the navigation mesh of its ground.
     void Setup();
     bool BuildNavMesh();
+    // What the navigation mesh is built from, and how.
+    platform::NavGeometry WalkableGeometry();
+    static platform::NavBuildSettings NavSettings();
 
     void OnDestroy() override;
     void Update(float dt) override;

@@ -367,6 +367,37 @@ TEST_F(BattleAreas, AMonsterTakenFromThePoolAgainWandersWhereItsNewAreaPutsIt) {
     EXPECT_LE(std::hypot(p.x - there.x, p.z - there.z), 1.75f + 1.0f) << "wandering round its new area";
 }
 
+// A beaten monster of a species already owned goes back to the pool at once; the
+// same copy may then come out for another area's group while the first battle
+// still runs. It fights for its new area only: the first group is beaten when its
+// own members are, and the new area's monster is neither ticked nor despawned by it.
+TEST_F(BattleAreas, AMonsterHandedToAnotherAreaMidBattleNoLongerCountsForTheFirst) {
+    std::vector<Pet*> pets = TwoPets();
+    BattleArea* first = MakeArea(Centre, Table({1}, {1}, {1}));
+    EnemyMonster* a = SpawnWild(first, 1, 0, Centre + Vector3{1, 0, 0});
+    EnemyMonster* b = SpawnWild(first, 1, 0, Centre + Vector3{-1, 0, 0});
+    PutHero(Centre);
+    ASSERT_TRUE(first->isFight);
+    a->TakeDamage(10000);
+    ASSERT_FALSE(game::PoolManager::ins->poolMonsterEnemy->IsSpawned(&a->GetNode()));
+
+    const Vector3 there{0, 0, -12};
+    BattleArea* second = MakeArea(there, Table({1}, {1}, {1}));
+    EnemyMonster* again = SpawnWild(second, 1, 0, there + Vector3{1, 0, 0});
+    ASSERT_EQ(again, a) << "the pool hands out the same copy";
+    Frames(2);
+    EXPECT_EQ(first->MonsterAlive(), std::vector<MonsterControl*>{b});
+
+    b->TakeDamage(10000);
+    EXPECT_EQ(first->statusBattle, StatusBattle::Clear) << "its own group is beaten";
+    EXPECT_FALSE(first->isFight);
+    for (Pet* p : pets) EXPECT_EQ(p->statePet, StatePet::RunFollow);
+    EXPECT_EQ(second->statusBattle, StatusBattle::MonsterNormal);
+    EXPECT_EQ(second->MonsterAlive(), std::vector<MonsterControl*>{again});
+    EXPECT_EQ(again->statePet, StatePet::RunAround);
+    EXPECT_TRUE(game::PoolManager::ins->poolMonsterEnemy->IsSpawned(&again->GetNode()));
+}
+
 TEST_F(BattleAreas, WanderingGoalsStayNearTheCentreAndAreRedrawnEveryFewSeconds) {
     BattleArea* area = MakeArea(Centre, Table({1}, {1}, {1}));
     SpawnUntil(area, StatusBattle::MonsterNormal);

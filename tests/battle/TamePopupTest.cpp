@@ -60,12 +60,13 @@ TEST_F(TamePopup, OffersFollowTheFirstTamingRuleAndTheRoomInTheSquad) {
         bool freeSlot;
         std::vector<std::string> offered;
         int slotOneHolds;  // species in squad slot 1 once the popup is up
+        std::string note;  // where the monster went, shown on a first taming only
     };
     const std::vector<Case> cases{
-        {true, true, {"BtnClose"}, 2},
-        {true, false, {"BtnCollection"}, -1},
-        {false, true, {"BtnAddTeam", "BtnCollection", "BtnEvolve"}, -1},
-        {false, false, {"BtnAddTeam", "BtnCollection", "BtnEvolve"}, -1},
+        {true, true, {"BtnClose"}, 2, "It joined your squad!"},
+        {true, false, {"BtnCollection"}, -1, "Your squad is full: it goes to your collection"},
+        {false, true, {"BtnAddTeam", "BtnCollection", "BtnEvolve"}, -1, ""},
+        {false, false, {"BtnAddTeam", "BtnCollection", "BtnEvolve"}, -1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "first " << c.first << ", free slot " << c.freeSlot);
@@ -76,6 +77,10 @@ TEST_F(TamePopup, OffersFollowTheFirstTamingRuleAndTheRoomInTheSquad) {
         EXPECT_EQ(popup->txtName->text, Species(2).GetName(false));
         EXPECT_EQ(Offered(), c.offered);
         EXPECT_EQ(gm->squadPetUse[1].idPet, c.slotOneHolds);
+        EXPECT_EQ(popup->txtNote->GetNode().ActiveSelf(), !c.note.empty());
+        if (!c.note.empty()) {
+            EXPECT_EQ(popup->txtNote->text, c.note);
+        }
         if (c.offered.size() == 1) {
             EXPECT_FLOAT_EQ(X(c.offered[0].c_str()), 0.0f);
         }

@@ -58,6 +58,21 @@ TEST(SoundLibrary, ClipsAreDistinctAndTheSameEveryRun) {
     }
 }
 
+// The window's start makes the clips on a worker thread: every name ends with
+// the very samples a headless run makes first.
+TEST(SoundLibrary, ClipsMadeInTheBackgroundAreTheClipsMadeAtOnce) {
+    Audio audio;
+    game::SoundLibrary::AddAllInBackground(audio);
+    audio.WaitForClips();
+    for (const AudioClip& made : game::SoundLibrary::MakeAll()) {
+        const AudioClip* clip = audio.FindClip(made.name);
+        ASSERT_NE(clip, nullptr) << made.name;
+        ASSERT_TRUE(clip->Ready()) << made.name;
+        EXPECT_EQ(clip->sampleRate, made.sampleRate) << made.name;
+        EXPECT_EQ(clip->samples, made.samples) << made.name;
+    }
+}
+
 TEST(Synth, EnvelopeShapes) {
     Synth::Envelope e{0.1f, 0.2f, 0.5f, 0.1f};
     struct Case {

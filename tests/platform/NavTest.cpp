@@ -1,4 +1,5 @@
 #include "SceneTestSupport.h"
+#include "support/UniqueFolder.h"
 
 #include "platform/log/LogCapture.h"
 #include "platform/math/Mathf.h"
@@ -9,6 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 using namespace platform;
 
@@ -420,6 +425,123 @@ TEST_F(NavFixture, AnAgentWalksAroundASolidBoxStandingInItsWay) {
     EXPECT_TRUE(agent.HasArrived());
     EXPECT_LT(Vector3::Distance(agent.GetNode().Position(), {0, 0, 3}), 0.3f);
     EXPECT_GT(nearest, 0.7f) << "it went around the post, not through it";
+}
+
+}  // namespace
+
+namespace {
+
+// Every way of cutting regions gives a mesh that joins the two lands over the
+// bridge, by a path about as long as the straight line.
+TEST_F(NavFixture, EveryPartitionJoinsTheLandsOverTheBridge) {
+    for (auto partition : {NavBuildSettings::Partition::Watershed, NavBuildSettings::Partition::Monotone,
+                           NavBuildSettings::Partition::Layers}) {
+        SCOPED_TRACE(static_cast<int>(partition));
+        NavBuildSettings settings;
+        settings.partition = partition;
+        ASSERT_TRUE(nav.Build(TwoLandsAndABridge(), settings));
+        float length = 0.0f;
+        EXPECT_TRUE(nav.Reachable({-4, 0, 3}, {24, 0, -3}, 0.5f, &length));
+        EXPECT_GT(length, 28.0f);
+        EXPECT_LT(length, 29.5f);
+        EXPECT_FALSE(nav.Reachable({0, 0, 0}, {10, 0, 4}, 0.5f)) << "beside the bridge is water";
+    }
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The cached mesh walks as the built one did; the same ground gives the same key
+// and anything else another.
+TEST_F(NavFixture, AMeshLeftInItsCacheFileIsTheMeshBuilt) {
+    const auto folder = testsupport::UniqueFolder("tamerlands-nav-cache");
+    const std::string file = (folder / "mesh.bin").string();
+    NavGeometry other = TwoLandsAndABridge();
+    other.AddBoxTop({30, -0.5f, 0}, {10, 1, 10});
+    NavBuildSettings coarser;
+    coarser.cellSize = 0.3f;
+    EXPECT_EQ(NavWorld::CacheKey(TwoLandsAndABridge(), {}), NavWorld::CacheKey(TwoLandsAndABridge(), {}));
+    EXPECT_NE(NavWorld::CacheKey(TwoLandsAndABridge(), {}), NavWorld::CacheKey(other, {}));
+    EXPECT_NE(NavWorld::CacheKey(TwoLandsAndABridge(), {}), NavWorld::CacheKey(TwoLandsAndABridge(), coarser));
+
+    ASSERT_TRUE(nav.Build(TwoLandsAndABridge()));
+    float built = 0.0f;
+    ASSERT_TRUE(nav.Reachable({-4, 0, 3}, {24, 0, -3}, 0.5f, &built));
+    const int polygons = nav.PolygonCount();
+
+    for (const char* round : {"writes the file", "reads it back"}) {
+        SCOPED_TRACE(round);
+        LogCapture log;
+        NavWorld cached;
+        ASSERT_TRUE(cached.BuildCached(TwoLandsAndABridge(), {}, file));
+        EXPECT_TRUE(std::filesystem::exists(file));
+        EXPECT_EQ(log.Count(LogLevel::Warning, "Navmesh"), 0);
+        EXPECT_EQ(cached.PolygonCount(), polygons);
+        float length = 0.0f;
+        EXPECT_TRUE(cached.Reachable({-4, 0, 3}, {24, 0, -3}, 0.5f, &length));
+        EXPECT_FLOAT_EQ(length, built);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// A cache file that cannot be trusted is said once, built over, and written
+// again whole; the agents on the mesh never notice.
+TEST_F(NavFixture, AStaleOrDamagedCacheFileIsBuiltAgainWithOneWarning) {
+    const auto folder = testsupport::UniqueFolder("tamerlands-nav-cache");
+    const std::string file = (folder / "mesh.bin").string();
+    NavGeometry wider = TwoLandsAndABridge();
+    wider.AddBoxTop({30, -0.5f, 0}, {10, 1, 10});
+    ASSERT_TRUE(NavWorld().BuildCached(TwoLandsAndABridge(), {}, file));
+    const std::string good = ReadFile(file);
+    ASSERT_GT(good.size(), 64u);
+    std::string flipped = good;
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x20);
+    std::string otherFormat = good;
+    otherFormat[8] = static_cast<char>(otherFormat[8] + 1);
+
+    struct Case {
+        const char* name;
+        std::string bytes;  // what lies in the file
+        const char* why;
+    };
+    const Case cases[] = {
+        {"empty", "", "cut short"},
+        {"cut short", good.substr(0, 20), "cut short"},
+        {"cut in the mesh", good.substr(0, good.size() - 100), "damaged"},
+        {"a byte flipped", flipped, "damaged"},
+        {"not a cache", std::string(200, 'x'), "not a navigation mesh cache"},
+        {"another format", otherFormat, "format"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(file, c.bytes);
+        LogCapture log;
+        NavAgent& agent = Agent({-4, 0, 3});
+        ASSERT_TRUE(nav.BuildCached(TwoLandsAndABridge(), {}, file));
+        EXPECT_EQ(log.Count(LogLevel::Warning, "Navmesh cache"), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.why));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, file));
+        EXPECT_TRUE(nav.Reachable({-4, 0, 3}, {24, 0, -3}, 0.5f));
+        EXPECT_TRUE(agent.SetDestination({24, 0, -3}));
+        EXPECT_EQ(ReadFile(file), good) << "written again whole";
+        scene.Destroy(&agent.GetNode());
+        scene.FlushDestroyed();
+    }
+
+    // The ground changed under a good file: stale, built for the new ground.
+    LogCapture log;
+    ASSERT_TRUE(nav.BuildCached(wider, {}, file));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Navmesh cache"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "other ground"));
+    EXPECT_TRUE(nav.Reachable({-4, 0, 3}, {34, 0, 0}, 0.5f)) << "the new land is on the mesh";
+    EXPECT_NE(ReadFile(file), good);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The analytics and attribution files after real play: the level start and a
-// lost battle, with the map number; and the attribution tokens' checks.
+// The analytics and attribution files after real play: the level start, a lost
+// battle and the teleport gates, with the map number; and the attribution tokens'
+// checks.
 #include "services/ServicesFixture.h"
 
 #include "battle/Pet.h"
@@ -10,6 +11,10 @@
 #include "platform/log/LogCapture.h"
 #include "services/AdjustManager.h"
 #include "tutorial/TutorialController.h"
+#include "ui/MenuUI.h"
+#include "ui/UIManager.h"
+#include "world/GateTele.h"
+#include "world/LandControl.h"
 
 namespace {
 
@@ -60,6 +65,58 @@ TEST_F(EventsTest, ALostBattleIsLoggedWhenTheReviveScreenOpens) {
     auto attributed = Attributed("lvfail");
     ASSERT_EQ(attributed.size(), 1u);
     EXPECT_EQ(attributed[0]["parameters"]["partnerParameters"]["level_failed"], "1");
+}
+
+TEST_F(EventsTest, EveryStepIntoATeleportGatePassesTheLevelAndTheEleventhMapsGateReachesTheTop) {
+    StartWith(AdPolicy::None);
+    struct Case {
+        int map;
+        bool top;  // the gate of map 11, which leads to the last map
+    };
+    const Case cases[] = {{11, true}, {12, false}, {1, false}};
+    size_t passed = 0;
+    size_t top = 0;
+    game::GateTele* tele = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        TravelTo(c.map);
+        ASSERT_EQ(Gm().mapChoice, c.map);
+        tele = game->GetScene().FindObjectOfType<game::GateTele>(true);
+        ASSERT_NE(tele, nullptr);
+        game::LandControl* land = tele->GetNode().GetComponentInParent<game::LandControl>();
+        ASSERT_NE(land, nullptr);
+        land->GetNode().SetActive(true);
+        // Busy, he is not taken through; each walk in passes the level all the same.
+        Hero().SetStatus(game::PlayerStatus::UIShow);
+        for (int visit = 0; visit < 2; ++visit) {
+            Hero().main->SetPosition(tele->GetNode().Position());
+            Frames(2);
+            Hero().main->SetPosition(tele->GetNode().Position() + platform::Vector3{0, 0, -4});
+            Frames(2);
+        }
+        Hero().SetStatus(game::PlayerStatus::FreeTime);
+        passed += 2;
+        if (c.top) top += 2;
+
+        auto events = Events("level_passed");
+        ASSERT_EQ(events.size(), passed);
+        EXPECT_EQ(events.back()["parameters"], (nlohmann::json{{"level", c.map}}));
+        auto attributed = Attributed("lvpass");
+        ASSERT_EQ(attributed.size(), passed);
+        EXPECT_EQ(attributed.back()["parameters"]["partnerParameters"],
+                  (nlohmann::json{{"level_passed", std::to_string(c.map)}}));
+        auto max = Events("level_max");
+        ASSERT_EQ(max.size(), top);
+        if (c.top) {
+            EXPECT_EQ(max.back()["parameters"], (nlohmann::json{{"level", 12}}));
+        }
+    }
+
+    // Free, he goes through, and the entry counts once.
+    Hero().main->SetPosition(tele->GetNode().Position());
+    ASSERT_TRUE(RunUntil([] { return game::UIManager::ins->current == game::MenuUI::ChoiceMap; }, 180));
+    EXPECT_EQ(Events("level_passed").size(), passed + 1);
+    EXPECT_EQ(Attributed("lvpass").size(), passed + 1);
 }
 
 TEST_F(EventsTest, AnAttributionEventWithoutItsTokenIsDroppedWithItsOwnError) {

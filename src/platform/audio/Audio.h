@@ -3,11 +3,14 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -17,7 +20,19 @@ namespace platform {
 // under the lock).
 class Audio {
 public:
+    Audio() = default;
+    ~Audio();
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
     void AddClip(AudioClip clip);
+    // A clip known by name at once (FindClip finds it; sources can hold it and
+    // play it) whose samples `make` makes on a worker thread, clip after clip in
+    // the order asked. A source playing a clip still being made waits, silent, at
+    // its start and sounds from the moment the whole clip is in.
+    void AddClipMadeLater(const std::string& name, std::function<AudioClip()> make);
+    // Returns once every clip asked for is made.
+    void WaitForClips();
     const AudioClip* FindClip(const std::string& name) const;
 
     AudioSource* CreateSource();
@@ -37,11 +52,24 @@ public:
     std::mutex& Lock() { return lock; }
 
 private:
-    std::map<std::string, AudioClip> clips;
+    struct Job {
+        AudioClip* clip;
+        std::function<AudioClip()> make;
+    };
+    void MakeClips();
+
+    std::map<std::string, AudioClip> clips;  // entries never move: sources point at them
     std::vector<std::unique_ptr<AudioSource>> sources;
     bool deviceDriven = false;
     int vibrations = 0;
     std::mutex lock;
+
+    std::mutex jobsLock;
+    std::condition_variable jobsChanged;
+    std::deque<Job> jobs;
+    bool making = false;  // a job taken off the queue and not yet done
+    bool stopping = false;
+    std::thread maker;
 };
 
 }  // namespace platform

@@ -6,7 +6,8 @@ namespace platform {
 
 void AudioSource::Play() {
     position = 0.0;
-    playing = clip != nullptr && !clip->samples.empty();
+    // A clip still being made plays once it is in, from its start.
+    playing = clip != nullptr && (!clip->Ready() || !clip->samples.empty());
     paused = false;
 }
 
@@ -30,12 +31,12 @@ void AudioSource::Stop() {
 }
 
 float AudioSource::Time() const {
-    if (clip == nullptr || clip->sampleRate <= 0) return 0.0f;
+    if (clip == nullptr || !clip->Ready() || clip->sampleRate <= 0) return 0.0f;
     return static_cast<float>(position / clip->sampleRate);
 }
 
 void AudioSource::Advance(float seconds) {
-    if (!IsPlaying() || clip == nullptr) return;
+    if (!IsPlaying() || clip == nullptr || !clip->Ready()) return;
     const double length = static_cast<double>(clip->samples.size());
     position += static_cast<double>(seconds) * clip->sampleRate * pitch;
     if (position >= length) {
@@ -48,8 +49,12 @@ void AudioSource::Advance(float seconds) {
 }
 
 void AudioSource::MixInto(float* out, int frames, int rate, float masterVolume) {
-    if (!IsPlaying() || clip == nullptr || rate <= 0) return;
+    if (!IsPlaying() || clip == nullptr || !clip->Ready() || rate <= 0) return;
     const auto& samples = clip->samples;
+    if (samples.empty()) {  // a clip that could not be made
+        Stop();
+        return;
+    }
     const double length = static_cast<double>(samples.size());
     const double stepPerFrame = static_cast<double>(clip->sampleRate) / rate * pitch;
     const float gain = mute ? 0.0f : volume * masterVolume;

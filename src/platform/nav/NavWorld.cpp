@@ -1,5 +1,7 @@
 #include "platform/nav/NavWorld.h"
 
+#include "platform/files/FileWriter.h"
+#include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
@@ -16,6 +18,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 namespace platform {
 
@@ -355,6 +359,123 @@ void NavWorld::Clear() {
 bool NavWorld::Build(const NavGeometry& geometry, const NavBuildSettings& settings) {
     Clear();
     impl->settings = settings;
+    std::string data;
+    return MakeMeshData(geometry, settings, data) && StartMesh(data);
+}
+
+namespace {
+
+// A cache file: this header, then the Detour data as the build made it.
+constexpr char CacheMagic[8] = {'N', 'A', 'V', 'C', 'A', 'C', 'H', 'E'};
+constexpr uint32_t CacheFormat = 1;  // raise with any change to the build or the layout
+struct CacheHeader {
+    char magic[8];
+    uint32_t format;
+    uint32_t reserved;
+    uint64_t key;
+    uint64_t checksum;  // of the data
+    uint64_t size;      // of the data
+};
+
+struct Fnv1a {
+    uint64_t value = 14695981039346656037ull;
+    void Add(const void* bytes, size_t count) {
+        const auto* p = static_cast<const unsigned char*>(bytes);
+        for (size_t i = 0; i < count; ++i) {
+            value ^= p[i];
+            value *= 1099511628211ull;
+        }
+    }
+    template <typename T>
+    void AddValue(const T& v) {
+        Add(&v, sizeof(v));
+    }
+};
+
+uint64_t Checksum(std::string_view bytes) {
+    Fnv1a h;
+    h.Add(bytes.data(), bytes.size());
+    return h.value;
+}
+
+// The mesh data in a cache file's bytes, or why there is none.
+std::optional<std::string_view> CachedData(std::string_view file, uint64_t key, std::string& why) {
+    CacheHeader header;
+    if (file.size() < sizeof(header)) {
+        why = "it is cut short";
+        return std::nullopt;
+    }
+    std::memcpy(&header, file.data(), sizeof(header));
+    if (std::memcmp(header.magic, CacheMagic, sizeof(CacheMagic)) != 0) {
+        why = "it is not a navigation mesh cache";
+        return std::nullopt;
+    }
+    if (header.format != CacheFormat) {
+        why = fmt::format("it is of format {}, not {}", header.format, CacheFormat);
+        return std::nullopt;
+    }
+    if (header.key != key) {
+        why = "it was built from other ground or settings";
+        return std::nullopt;
+    }
+    std::string_view data = file.substr(sizeof(header));
+    if (header.size != data.size() || header.checksum != Checksum(data)) {
+        why = "it is damaged";
+        return std::nullopt;
+    }
+    return data;
+}
+
+}  // namespace
+
+uint64_t NavWorld::CacheKey(const NavGeometry& geometry, const NavBuildSettings& settings) {
+    Fnv1a h;
+    h.AddValue(CacheFormat);
+    h.AddValue(static_cast<uint64_t>(geometry.vertices.size()));
+    h.Add(geometry.vertices.data(), geometry.vertices.size() * sizeof(float));
+    h.AddValue(static_cast<uint64_t>(geometry.triangles.size()));
+    h.Add(geometry.triangles.data(), geometry.triangles.size() * sizeof(int));
+    h.AddValue(static_cast<int>(settings.partition));
+    for (float v : {settings.cellSize, settings.cellHeight, settings.agentRadius, settings.agentHeight,
+                    settings.agentMaxClimb, settings.agentMaxSlope, settings.regionMinSize}) {
+        h.AddValue(v);
+    }
+    h.AddValue(settings.maxAgents);
+    return h.value;
+}
+
+bool NavWorld::BuildCached(const NavGeometry& geometry, const NavBuildSettings& settings,
+                           const std::string& cacheFile) {
+    Clear();
+    impl->settings = settings;
+    const uint64_t key = CacheKey(geometry, settings);
+    if (Files::Exists(cacheFile)) {
+        std::string why;
+        std::optional<std::string> file = Files::ReadAll(cacheFile, Files::DefaultMaxBytes, &why);
+        std::optional<std::string_view> data;
+        if (file) data = CachedData(*file, key, why);
+        if (data) {
+            if (StartMesh(std::string(*data))) return true;
+            why = "Detour refused its data";
+        }
+        Log::Warning("Navmesh cache {}: {}; building the mesh again", cacheFile, why);
+    }
+    std::string data;
+    if (!MakeMeshData(geometry, settings, data) || !StartMesh(data)) return false;
+    CacheHeader header{};
+    std::memcpy(header.magic, CacheMagic, sizeof(CacheMagic));
+    header.format = CacheFormat;
+    header.key = key;
+    header.checksum = Checksum(data);
+    header.size = data.size();
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof(header));
+    bytes += data;
+    // A cache that cannot be written costs the next load a build, nothing more.
+    FileWriter::Shared().Write(cacheFile, std::move(bytes));
+    return true;
+}
+
+bool NavWorld::MakeMeshData(const NavGeometry& geometry, const NavBuildSettings& settings, std::string& meshData) {
     const NavBuildSettings& s = settings;
 
     // --- check the input: bad map data is reported, never crashes the build ---
@@ -455,8 +576,20 @@ bool NavWorld::Build(const NavGeometry& geometry, const NavBuildSettings& settin
         return false;
     }
     solid.reset();
-    if (!rcErodeWalkableArea(ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(ctx, *chf) ||
-        !rcBuildRegions(ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+    bool regions = rcErodeWalkableArea(ctx, cfg.walkableRadius, *chf);
+    switch (s.partition) {
+        case NavBuildSettings::Partition::Watershed:
+            regions = regions && rcBuildDistanceField(ctx, *chf) &&
+                      rcBuildRegions(ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
+            break;
+        case NavBuildSettings::Partition::Monotone:
+            regions = regions && rcBuildRegionsMonotone(ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
+            break;
+        case NavBuildSettings::Partition::Layers:
+            regions = regions && rcBuildLayerRegions(ctx, *chf, 0, cfg.minRegionArea);
+            break;
+    }
+    if (!regions) {
         Log::Error("Navmesh: could not build walkable regions");
         return false;
     }
@@ -522,12 +655,24 @@ bool NavWorld::Build(const NavGeometry& geometry, const NavBuildSettings& settin
         Log::Error("Navmesh: could not create the Detour mesh data");
         return false;
     }
+    meshData.assign(reinterpret_cast<const char*>(data), static_cast<size_t>(dataSize));
+    dtFree(data);
+    return true;
+}
+
+bool NavWorld::StartMesh(const std::string& meshData) {
+    const NavBuildSettings& s = impl->settings;
+    impl->Free();
+    const int dataSize = static_cast<int>(meshData.size());
+    auto* data = static_cast<unsigned char*>(dtAlloc(meshData.size(), DT_ALLOC_PERM));
     impl->mesh = dtAllocNavMesh();
-    if (impl->mesh == nullptr) {
-        dtFree(data);
+    if (impl->mesh == nullptr || data == nullptr) {
+        if (data != nullptr) dtFree(data);
+        impl->Free();
         Log::Error("Navmesh: out of memory");
         return false;
     }
+    std::memcpy(data, meshData.data(), meshData.size());
     dtStatus status = impl->mesh->init(data, dataSize, DT_TILE_FREE_DATA);
     if (dtStatusFailed(status)) {
         dtFree(data);  // not taken over by a mesh that failed to start

@@ -3,6 +3,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,12 @@ class NavAgent;
 
 // Recast build parameters, world units.
 struct NavBuildSettings {
+    // How the walkable cells are cut into regions before they become polygons:
+    // watershed gives the roundest polygons and needs a distance field; monotone
+    // sweeps rows (fastest, long thin polygons); layers sweeps and keeps stacked
+    // floors apart.
+    enum class Partition { Watershed, Monotone, Layers };
+    Partition partition = Partition::Watershed;
     float cellSize = 0.2f;
     float cellHeight = 0.1f;
     float agentRadius = 0.3f;     // walkable area keeps this far from edges
@@ -53,6 +60,13 @@ public:
     // then there is no mesh at all rather than the last map's. Agents already
     // registered are re-added on the new mesh where their nodes stand.
     bool Build(const NavGeometry& geometry, const NavBuildSettings& settings = {});
+    // The same mesh, taken from `cacheFile` when an earlier build left it there for
+    // this very geometry and these settings; otherwise built and the file written
+    // (atomically, through the shared file writer). A stale or damaged file costs
+    // one warning and a fresh build, never the mesh.
+    bool BuildCached(const NavGeometry& geometry, const NavBuildSettings& settings, const std::string& cacheFile);
+    // What a cache file is checked against: geometry, settings and format together.
+    static uint64_t CacheKey(const NavGeometry& geometry, const NavBuildSettings& settings);
     void Clear();
     bool HasMesh() const;
     int PolygonCount() const;
@@ -87,6 +101,11 @@ public:
 
 private:
     friend class NavAgent;
+    // Recast's part: the Detour data of one tile over the geometry.
+    bool MakeMeshData(const NavGeometry& geometry, const NavBuildSettings& settings, std::string& data);
+    // Detour's part: the mesh, its queries and the crowd over that data, and the
+    // registered agents joined on it.
+    bool StartMesh(const std::string& data);
     bool RequestDestination(NavAgent& agent, Vector3 target);
     void ResetPath(NavAgent& agent);
     bool Warp(NavAgent& agent, Vector3 position);

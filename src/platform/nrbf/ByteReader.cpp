@@ -21,22 +21,26 @@ void ByteReader::Require(std::uint64_t count, std::uint64_t itemBytes, const cha
     }
 }
 
+void ByteReader::EndsInside(int size) const { Fail(fmt::format("stream ends inside a {}-byte value", size)); }
+
 std::uint64_t ByteReader::ReadLittleEndian(int size) {
-    if (Remaining() < static_cast<std::size_t>(size)) {
-        Fail(fmt::format("stream ends inside a {}-byte value", size));
-    }
+    if (Remaining() < static_cast<std::size_t>(size)) EndsInside(size);
     std::uint64_t value = 0;
-    for (int i = 0; i < size; ++i) {
-        value |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(bytes[offset + i])) << (8 * i);
+    if (size == 4 && std::endian::native == std::endian::little) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, bytes.data() + offset, 4);
+        value = word;
+    } else {
+        for (int i = 0; i < size; ++i) {
+            value |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(bytes[offset + i])) << (8 * i);
+        }
     }
     offset += static_cast<std::size_t>(size);
     return value;
 }
 
-std::uint8_t ByteReader::ReadByte() { return static_cast<std::uint8_t>(ReadLittleEndian(1)); }
 std::int16_t ByteReader::ReadInt16() { return static_cast<std::int16_t>(ReadLittleEndian(2)); }
 std::uint16_t ByteReader::ReadUInt16() { return static_cast<std::uint16_t>(ReadLittleEndian(2)); }
-std::int32_t ByteReader::ReadInt32() { return static_cast<std::int32_t>(ReadLittleEndian(4)); }
 std::uint32_t ByteReader::ReadUInt32() { return static_cast<std::uint32_t>(ReadLittleEndian(4)); }
 std::int64_t ByteReader::ReadInt64() { return static_cast<std::int64_t>(ReadLittleEndian(8)); }
 std::uint64_t ByteReader::ReadUInt64() { return ReadLittleEndian(8); }
@@ -78,7 +82,7 @@ char32_t ByteReader::ReadChar() {
     return code;
 }
 
-std::string ByteReader::ReadString() {
+std::string_view ByteReader::ReadStringView() {
     // The length is 7 bits per byte, low bits first, at most five bytes.
     std::uint32_t length = 0;
     for (int i = 0;; ++i) {
@@ -91,7 +95,7 @@ std::string ByteReader::ReadString() {
     if (length > Remaining()) {
         Fail(fmt::format("string of {} bytes but only {} remain", length, Remaining()));
     }
-    std::string text(bytes.substr(offset, length));
+    std::string_view text = bytes.substr(offset, length);
     offset += length;
     return text;
 }

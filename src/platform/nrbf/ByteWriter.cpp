@@ -1,15 +1,16 @@
 #include "platform/nrbf/ByteWriter.h"
 
-#include <bit>
+#include <algorithm>
 
 namespace platform::nrbf {
 
-void ByteWriter::WriteSingle(float value) {
-    WriteLittleEndian(std::bit_cast<std::uint32_t>(value), 4);
+void ByteWriter::Grow(std::size_t count) {
+    bytes->resize(std::max({bytes->size() * 2, used + count, std::size_t{256}}));
 }
 
 void ByteWriter::WriteLittleEndian(std::uint64_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    char* at = Extend(static_cast<std::size_t>(size));
+    for (int i = 0; i < size; ++i) at[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
 void ByteWriter::WriteString(std::string_view text) {
@@ -20,7 +21,7 @@ void ByteWriter::WriteString(std::string_view text) {
         if (length != 0) part |= 0x80;
         WriteByte(part);
     } while (length != 0);
-    bytes.append(text);
+    WriteBytes(text);
 }
 
 }  // namespace platform::nrbf

@@ -2,16 +2,26 @@
 
 #include "platform/nrbf/DecodeError.h"
 #include "platform/nrbf/Document.h"
+#include "platform/nrbf/Flags.h"
 
 #include <fmt/format.h>
 
 #include <bit>
+#include <cstring>
 
 namespace platform::nrbf {
 
 namespace {
 
-std::string DescribeType(const MemberType& type) {
+std::uint32_t LittleEndian32(std::string_view packed, std::size_t i) {
+    std::uint32_t bits = 0;
+    for (int b = 0; b < 4; ++b) {
+        bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(packed[i * 4 + b])) << (8 * b);
+    }
+    return bits;
+}
+
+std::string DescribeType(const IndexType& type) {
     switch (type.binaryType) {
         case BinaryType::Primitive: return std::string(Name(type.primitive));
         case BinaryType::String: return "strings";
@@ -30,13 +40,13 @@ std::string DescribeType(const MemberType& type) {
 ValueView::ValueView(const Document& document, const Value& value) : document(&document), value(value) {
     if (value.kind == Value::Kind::Reference) {
         // The reader has checked that every reference resolves.
-        object = document.graph.Find(value.id);
+        object = document.index.Find(value.id);
     }
 }
 
 std::string_view ValueView::ClassName() const {
     if (!IsClass()) return {};
-    return document->graph.metadata[object->metadata].name;
+    return document->index.classes[object->classIndex].name;
 }
 
 std::string ValueView::Describe() const {
@@ -46,8 +56,8 @@ std::string ValueView::Describe() const {
         case Object::Kind::Class: return fmt::format("class {}", Printable(ClassName()));
         case Object::Kind::String: return "string";
         case Object::Kind::Array:
-            if (object->lengths.size() != 1) {
-                return fmt::format("rank-{} array of {}", object->lengths.size(), DescribeType(object->elementType));
+            if (object->rank != 1) {
+                return fmt::format("rank-{} array of {}", object->rank, DescribeType(object->elementType));
             }
             return fmt::format("array of {}", DescribeType(object->elementType));
     }
@@ -58,11 +68,16 @@ void ValueView::Expected(std::string_view what) const {
     throw DecodeError(fmt::format("expected {}, found {}", what, Describe()));
 }
 
-std::optional<ValueView> ValueView::Member(std::string_view name) const {
+std::optional<ValueView> ValueView::Member(std::string_view name, std::size_t expected) const {
     if (!IsClass()) Expected("class");
-    const ClassMetadata& metadata = document->graph.metadata[object->metadata];
-    for (std::size_t i = 0; i < metadata.memberNames.size(); ++i) {
-        if (metadata.memberNames[i] == name) return ValueView(*document, object->members[i]);
+    const StreamIndex& index = document->index;
+    const IndexClass& metadata = index.classes[object->classIndex];
+    const std::string_view* names = index.memberNames.data() + metadata.firstMember;
+    if (expected < metadata.memberCount && names[expected] == name) {
+        return ValueView(*document, index.values[object->firstValue + expected]);
+    }
+    for (std::uint32_t i = 0; i < metadata.memberCount; ++i) {
+        if (names[i] == name) return ValueView(*document, index.values[object->firstValue + i]);
     }
     return std::nullopt;
 }
@@ -87,9 +102,9 @@ float ValueView::Single() const {
     return std::bit_cast<float>(static_cast<std::uint32_t>(PrimitiveBits(PrimitiveType::Single)));
 }
 
-const Object& ValueView::PrimitiveArray(PrimitiveType type) const {
-    if (object == nullptr || object->kind != Object::Kind::Array || object->lengths.size() != 1 ||
-        object->lowerBounds[0] != 0 || object->elementType.binaryType != BinaryType::Primitive ||
+const IndexObject& ValueView::PrimitiveArray(PrimitiveType type) const {
+    if (object == nullptr || object->kind != Object::Kind::Array || object->rank != 1 ||
+        document->index.lowerBounds[object->firstDimension] != 0 || object->elementType.binaryType != BinaryType::Primitive ||
         object->elementType.primitive != type) {
         Expected(fmt::format("array of {}", Name(type)));
     }
@@ -98,58 +113,52 @@ const Object& ValueView::PrimitiveArray(PrimitiveType type) const {
 }
 
 std::vector<std::int32_t> ValueView::Int32Array() const {
-    const Object& array = PrimitiveArray(PrimitiveType::Int32);
+    const IndexObject& array = PrimitiveArray(PrimitiveType::Int32);
     std::vector<std::int32_t> values(static_cast<std::size_t>(array.elementCount));
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        std::uint32_t bits = 0;
-        for (int b = 0; b < 4; ++b) {
-            bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(array.packed[i * 4 + b])) << (8 * b);
-        }
-        values[i] = static_cast<std::int32_t>(bits);
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!values.empty()) std::memcpy(values.data(), array.packed.data(), values.size() * 4);
+    } else {
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<std::int32_t>(LittleEndian32(array.packed, i));
     }
     return values;
 }
 
 std::vector<bool> ValueView::BooleanArray() const {
-    const Object& array = PrimitiveArray(PrimitiveType::Boolean);
-    std::vector<bool> values(static_cast<std::size_t>(array.elementCount));
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = array.packed[i] != 0;
-    return values;
+    const IndexObject& array = PrimitiveArray(PrimitiveType::Boolean);
+    return FlagsFromBytes(array.packed);
 }
 
 std::vector<float> ValueView::SingleArray() const {
-    const Object& array = PrimitiveArray(PrimitiveType::Single);
+    const IndexObject& array = PrimitiveArray(PrimitiveType::Single);
     std::vector<float> values(static_cast<std::size_t>(array.elementCount));
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        std::uint32_t bits = 0;
-        for (int b = 0; b < 4; ++b) {
-            bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(array.packed[i * 4 + b])) << (8 * b);
-        }
-        values[i] = std::bit_cast<float>(bits);
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!values.empty()) std::memcpy(values.data(), array.packed.data(), values.size() * 4);
+    } else {
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] = std::bit_cast<float>(LittleEndian32(array.packed, i));
     }
     return values;
 }
 
-const Object& ValueView::RecordArray() const {
-    if (object == nullptr || object->kind != Object::Kind::Array || object->lengths.size() != 1 ||
-        object->lowerBounds[0] != 0 || object->elementType.binaryType == BinaryType::Primitive) {
+const IndexObject& ValueView::RecordArray() const {
+    if (object == nullptr || object->kind != Object::Kind::Array || object->rank != 1 ||
+        document->index.lowerBounds[object->firstDimension] != 0 || object->elementType.binaryType == BinaryType::Primitive) {
         Expected("one-dimensional array of records");
     }
     return *object;
 }
 
 std::size_t ValueView::Length() const {
-    const Object& array = RecordArray();
+    const IndexObject& array = RecordArray();
     document->Charge(array.elementCount);
-    return array.elements.size();
+    return array.valueCount;
 }
 
 ValueView ValueView::Element(std::size_t index) const {
-    const Object& array = RecordArray();
-    if (index >= array.elements.size()) {
-        throw DecodeError(fmt::format("element {} of an array of {}", index, array.elements.size()));
+    const IndexObject& array = RecordArray();
+    if (index >= array.valueCount) {
+        throw DecodeError(fmt::format("element {} of an array of {}", index, array.valueCount));
     }
-    return ValueView(*document, array.elements[index]);
+    return ValueView(*document, document->index.values[array.firstValue + index]);
 }
 
 }  // namespace platform::nrbf

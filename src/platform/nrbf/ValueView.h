@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/nrbf/Graph.h"
+#include "platform/nrbf/StreamIndex.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +27,8 @@ public:
     std::string Describe() const;
 
     // A member of a class instance by name; nothing when the class has no such member.
-    std::optional<ValueView> Member(std::string_view name) const;
+    // `expected` is where the member usually stands, tried first.
+    std::optional<ValueView> Member(std::string_view name, std::size_t expected = 0) const;
 
     std::int32_t Int32() const;
     bool Boolean() const;
@@ -44,14 +45,14 @@ public:
     ValueView Element(std::size_t index) const;
 
 private:
-    const Object& RecordArray() const;
-    const Object& PrimitiveArray(PrimitiveType type) const;
+    const IndexObject& RecordArray() const;
+    const IndexObject& PrimitiveArray(PrimitiveType type) const;
     std::uint64_t PrimitiveBits(PrimitiveType type) const;
     [[noreturn]] void Expected(std::string_view what) const;
 
     const Document* document;
     Value value;
-    const Object* object = nullptr;  // the referenced object, when value is a reference
+    const IndexObject* object = nullptr;  // the referenced object, when value is a reference
 };
 
 }  // namespace platform::nrbf

@@ -35,6 +35,7 @@ DesktopApp::DesktopApp(DesktopHooks h, DesktopSettings s)
 DesktopApp::~DesktopApp() { Stop(); }
 
 bool DesktopApp::Start() {
+    startAt = std::chrono::steady_clock::now();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as touches, not as a fake mouse
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -61,6 +62,7 @@ bool DesktopApp::Start() {
         return false;
     }
     Log::Info("Desktop: {}", gl);
+    readyAt = std::chrono::steady_clock::now();
 
     if (!settings.mute && settings.screenshot.empty()) audioDevice.Open(*hooks.audio);
     hooks.audio->onVibrate = [this] {
@@ -261,6 +263,17 @@ void DesktopApp::Draw() {
     stepsMs = 0.0;
 }
 
+void DesktopApp::LogFirstFrame() {
+    firstFrameShown = true;
+    using Ms = std::chrono::duration<double, std::milli>;
+    const auto now = std::chrono::steady_clock::now();
+    // Where the time went: the program before the window (the game's own set-up),
+    // the window and GL, and the first frame itself.
+    Log::Info("Desktop: first frame {:.0f} ms after launch (window asked for at {:.0f} ms, GL ready at {:.0f} ms)",
+              Ms(now - settings.launched).count(), Ms(startAt - settings.launched).count(),
+              Ms(readyAt - settings.launched).count());
+}
+
 int DesktopApp::RunScreenshot() {
     for (long frame = 0; frame < settings.frames; ++frame) {
         SDL_Event e;
@@ -284,6 +297,7 @@ int DesktopApp::RunScreenshot() {
         Step(Step60);
     }
     Draw();
+    LogFirstFrame();
     int width = 0, height = 0;
     std::vector<uint8_t> pixels = renderer.ReadPixels(width, height);
     std::string error;
@@ -322,6 +336,7 @@ void DesktopApp::RunInteractive() {
         }
         Draw();
         window.Swap();
+        if (!firstFrameShown) LogFirstFrame();
         if (steps == 0) SDL_Delay(1);
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/time/FrameStats.h"
 #include "platform/ui/EventSystem.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,8 @@ struct DesktopSettings {
     // p99, max). While it is on, each drawn frame waits for the GPU to finish, so
     // its time is the whole drawing, not just handing the work over.
     bool frameStats = false;
+    // When the program started: the first frame shown logs how long it took.
+    std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 };
 
 // The desktop game: the window, the fixed-step loop with one drawn frame per
@@ -82,6 +85,7 @@ private:
     void SetPaused(bool paused);
     void Step(float dt);
     void Draw();
+    void LogFirstFrame();
 
     DesktopHooks hooks;
     DesktopSettings settings;
@@ -96,6 +100,8 @@ private:
     bool showGraph = false;
     bool mouseDown = false;
     bool paused = false;
+    bool firstFrameShown = false;
+    std::chrono::steady_clock::time_point startAt, readyAt;
     bool sdlStarted = false;
 };
 

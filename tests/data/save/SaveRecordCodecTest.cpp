@@ -1,11 +1,16 @@
 #include "data/SaveRecordCodec.h"
 
 #include "data/save/SaveSamples.h"
+#include "platform/nrbf/DecodeError.h"
+#include "platform/nrbf/Document.h"
 #include "platform/nrbf/StreamBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -54,6 +59,38 @@ TEST(SaveRecordCodec, WritesTheSquadFileByteForByte) {
     expected.Ref(3).Ref(4).Int32Array(3, {0, -1}).BoolArray(4, {true, true}).End();
     EXPECT_EQ(SaveRecordCodec::Encode(SaveSquad{std::vector<int>{0, -1}, std::vector<bool>{true, true}}),
               expected.Bytes());
+}
+
+TEST(SaveRecordCodec, WritesTheLandMapFileByteForByte) {
+    // Nested lists, a null list, null gates alone and in a run, and a second gate
+    // reusing the first one's class metadata, as the runtime writes them.
+    S expected;
+    expected.Header().Library(2, "Tamerlands.Saves");
+    expected.Class(1, "SaveLandMap",
+                   {S::Prim("locationCanGo", PrimitiveType::Boolean), S::Prim("sendEvent", PrimitiveType::Boolean),
+                    S::PrimArray("isOpen", PrimitiveType::Boolean), S::PrimArray("claimEgg", PrimitiveType::Boolean),
+                    S::Cls("gateDatas", "GateData[][]")});
+    expected.Byte(1).Byte(0).Ref(3).Null().Ref(4).BoolArray(3, {true, false});
+    expected.ClassArray(4, 4, "GateData[]", BinaryArrayType::Jagged).Ref(5).Nulls256(2).Ref(6);
+    expected.ClassArray(5, 2, "GateData").Ref(7).Null();
+    expected.ClassArray(6, 1, "GateData").Ref(8);
+    expected.Class(7, "GateData", {S::Prim("indexLandOpen", PrimitiveType::Int32), S::Prim("coinCurrent", PrimitiveType::Int32),
+                                   S::Prim("coinRequired", PrimitiveType::Int32)});
+    expected.Int32(1).Int32(2).Int32(3);
+    expected.Record(RecordType::ClassWithId).Int32(8).Int32(7).Int32(4).Int32(5).Int32(-6).End();
+
+    using Gates = std::vector<std::optional<GateData>>;
+    SaveLandMap map;
+    map.locationCanGo = true;
+    map.isOpen = std::vector<bool>{true, false};
+    map.gateDatas = std::vector<NullableList<std::optional<GateData>>>{Gates{GateData{1, 2, 3}, std::nullopt}, std::nullopt,
+                                                                       std::nullopt, Gates{GateData{4, 5, -6}}};
+    EXPECT_EQ(SaveRecordCodec::Encode(map), expected.Bytes());
+
+    // Into a buffer kept from a longer image: the same bytes, nothing of the old image left.
+    std::string buffer(4096, 'x');
+    SaveRecordCodec::Encode(map, buffer);
+    EXPECT_EQ(buffer, expected.Bytes());
 }
 
 TEST(SaveRecordCodec, AFileOfAnOlderLayoutKeepsDefaultsForWhatItLacks) {
@@ -145,6 +182,80 @@ TEST(SaveRecordCodec, TellsAnotherRecordFromADamagedOne) {
     SaveDecodeResult<SaveSquad> garbage = SaveRecordCodec::Decode<SaveSquad>("not a save file");
     EXPECT_EQ(garbage.status, SaveDecodeStatus::Damaged);
     EXPECT_NE(garbage.message.find("not an MS-NRBF stream"), std::string::npos);
+}
+
+// Files in our own layout are read without the general reader, every other
+// stream through it. Whatever a stream holds, the two must reach the same
+// verdict, with the same message and the same record.
+template <typename T>
+void ExpectAsTheGeneralReader(const std::string& bytes, const platform::nrbf::ReadLimits& limits,
+                              const std::string& what) {
+    SaveDecodeResult<T> read = SaveRecordCodec::Decode<T>(bytes, limits);
+    SaveDecodeResult<T> general;
+    try {
+        general = SaveRecordCodec::Decode<T>(platform::nrbf::Document::Parse(bytes, limits));
+    } catch (const platform::nrbf::DecodeError& error) {
+        general = {SaveDecodeStatus::Damaged, std::nullopt, error.what()};
+    }
+    ASSERT_EQ(read.status, general.status) << what << ": " << general.message;
+    ASSERT_EQ(read.message, general.message) << what;
+    if (general.record) {
+        ASSERT_TRUE(SameRecord(*read.record, *general.record)) << what;
+    }
+}
+
+template <typename T>
+void ExpectEveryDamageAsTheGeneralReader(const T& record) {
+    const std::string bytes = SaveRecordCodec::Encode(record);
+    const std::string name(SaveRecordFields<T>::ClassName);
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        ExpectAsTheGeneralReader<T>(bytes.substr(0, length), {}, name + " cut to " + std::to_string(length));
+    }
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto original = static_cast<std::uint8_t>(bytes[i]);
+        for (std::uint8_t changed : {std::uint8_t(original ^ 0x01), std::uint8_t(original ^ 0x80), std::uint8_t(original + 1),
+                                     std::uint8_t(original - 1), std::uint8_t(0x00), std::uint8_t(0xFF)}) {
+            if (changed == original) continue;
+            std::string damaged = bytes;
+            damaged[i] = static_cast<char>(changed);
+            ExpectAsTheGeneralReader<T>(damaged, {}, name + " byte " + std::to_string(i) + " = " + std::to_string(changed));
+        }
+    }
+    ExpectAsTheGeneralReader<T>(bytes + '\0', {}, name + " with a byte after its end");
+    // Limits just below what the file needs, and a budget too small for its lists.
+    const std::vector<std::pair<const char*, platform::nrbf::ReadLimits>> limits = {
+        {"depth 1", {.maxDepth = 1}},
+        {"3 records", {.maxObjects = 3}},
+        {"10 values", {.maxValues = 10}},
+        {"5 values copied", {.maxMaterialised = 5}},
+    };
+    for (const auto& [limit, value] : limits) ExpectAsTheGeneralReader<T>(bytes, value, name + " under " + limit);
+}
+
+TEST(SaveRecordCodec, EveryDamagedCopyOfOurFilesReadsAsTheGeneralReaderReadsIt) {
+    ExpectEveryDamageAsTheGeneralReader(tests::SampleSquad());
+    ExpectEveryDamageAsTheGeneralReader(tests::SampleInfoPlayer());
+    ExpectEveryDamageAsTheGeneralReader(tests::SampleCollection());
+    ExpectEveryDamageAsTheGeneralReader(tests::SampleEgg());
+    ExpectEveryDamageAsTheGeneralReader(tests::SampleLandMap());
+    ExpectEveryDamageAsTheGeneralReader(SaveEgg{});
+    SaveLandMap holes;
+    holes.gateDatas = std::vector<NullableList<std::optional<GateData>>>(300);  // a run written as one count
+    (*holes.gateDatas)[299].emplace(std::vector<std::optional<GateData>>{GateData{1, 2, 3}, std::nullopt});
+    ExpectEveryDamageAsTheGeneralReader(holes);
+}
+
+// Another writer's ids, in another order, are not our layout: the stream is
+// still read, through the general reader.
+TEST(SaveRecordCodec, AStreamInAnotherWritersOrderReadsTheSame) {
+    S s;
+    s.Header().Library(2, "Other.Writer");
+    s.Class(1, "SaveSquad", {S::PrimArray("idMonster", PrimitiveType::Int32), S::PrimArray("unlock", PrimitiveType::Boolean)});
+    s.Ref(7).Ref(9).BoolArray(9, {true}).Int32Array(7, {1, 2}).End();
+    SaveDecodeResult<SaveSquad> result = SaveRecordCodec::Decode<SaveSquad>(s.Bytes());
+    ASSERT_EQ(result.status, SaveDecodeStatus::Ok) << result.message;
+    EXPECT_EQ(result.record->idMonster, (std::vector<int>{1, 2}));
+    EXPECT_EQ(result.record->unlock, (std::vector<bool>{true}));
 }
 
 TEST(SaveRecordCodec, TheLibraryNameIsASetting) {
