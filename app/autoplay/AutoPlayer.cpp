@@ -60,6 +60,18 @@ bool LandOpen(const game::LandControl* land) {
     return tile != nullptr && tile->isOpen;
 }
 
+// Lands far from the hero are switched off and on again as he walks (only what
+// is near is shown), so whether a thing is on show says nothing about whether it
+// is there: an area or egg counts when it is on within its land. Choosing by what
+// was on show walked the hero to and fro at the edge where a land switches.
+bool OnInLand(const platform::Node& node, const game::LandControl* land) {
+    for (const platform::Node* n = &node; n != nullptr; n = n->Parent()) {
+        if (land != nullptr && n == &land->GetNode()) return true;
+        if (!n->ActiveSelf()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 AutoPlayer::AutoPlayer(game::Game& g, AutoplayOptions o) : game(g), options(std::move(o)), timeline(options.timelinePath) {}
@@ -106,12 +118,17 @@ void AutoPlayer::Before(float /*step*/) {
         WatchGoal();
         if (std::getenv("TAMERLANDS_BOT_TRACE") != nullptr) {
             const Vector3 h = HeroPosition();
-            std::fprintf(stderr, "%.1f %s hero %.1f,%.1f target %.1f,%.1f corners %zu status %d area %d fight %d state %d\n",
-                         Now(), GoalName(), h.x, h.z, target.x, target.z, corners.size(),
+            bool dead = false;
+            const float health = SquadHealth(dead);
+            std::fprintf(stderr, "%.1f %s hero %.1f,%.1f target %.1f,%.1f health %.2f%s power %.0f corners %zu status %d area %d fight %d state %d\n",
+                         Now(), GoalName(), h.x, h.z, target.x, target.z, health, dead ? " (a pet down)" : "", SquadPower(), corners.size(),
                          static_cast<int>(GameController::ins->player->playerStatus),
                          fightArea != nullptr ? static_cast<int>(fightArea->statusBattle) : -1,
                          fightArea != nullptr ? static_cast<int>(fightArea->isFight) : -1,
                          static_cast<int>(GameController::ins->gameState));
+            if (std::getenv("TAMERLANDS_BOT_TRACE")[0] == '2') {
+                for (const Vector3& c : corners) std::fprintf(stderr, "   corner %.1f,%.1f\n", c.x, c.z);
+            }
         }
     }
     Steer();
@@ -224,13 +241,15 @@ bool AutoPlayer::HandleScreens() {
         case game::MenuUI::Home:
             break;
     }
-    // A gate's choice panel over the play screen: pay with coins.
-    if (goal == Goal::PayGate && PressFirst({"BtnPayCoin"})) return true;
+    // The play screen's own buttons hide once pressed and come back on the next
+    // visit, so they are not given up after two presses as a screen's are.
+    // A gate's choice panel: pay with coins.
+    if (goal == Goal::PayGate && Press("BtnPayCoin")) return true;
     // Standing at an egg: take it.
-    if (goal == Goal::Egg && PressFirst({"BtnEgg"})) return true;
+    if (goal == Goal::Egg && Press("BtnEgg")) return true;
     // A carried egg that is ready: open it from the HUD's slot.
     if (auto* hud = ui->gamePlay; hud != nullptr && hud->eggTimer != nullptr && hud->eggTimer->canOpen &&
-                                  PressFirst({"BtnOpenEgg"})) {
+                                  Press("BtnOpenEgg")) {
         return true;
     }
     return false;
@@ -251,22 +270,7 @@ void AutoPlayer::Decide() {
     const bool fighting = gc->gameState == game::GameState::OnBattle;
 
     // 1. A squad that is low heals before anything else, unless it is winning a fight.
-    if ((anyDead || health < HealBelow) && !(fighting && health > 0.25f && !anyDead)) {
-        float best = std::numeric_limits<float>::max();
-        for (game::HealthArea* heal : map->healthArea) {
-            if (heal == nullptr || !LandOpen(heal->landOwen)) continue;
-            float d = Flat(heal->GetNode().Position(), hero);
-            if (d < best) {
-                best = d;
-                target = heal->GetNode().Position();
-            }
-        }
-        if (best < std::numeric_limits<float>::max()) {
-            goal = Goal::Heal;
-            standStill = best < 0.6f;
-            return;
-        }
-    }
+    if ((anyDead || health < HealBelow) && !(fighting && health > 0.25f && !anyDead) && HealTarget(hero)) return;
 
     // 2. A beaten new species waiting to be tamed: walk up to it.
     for (game::LandControl* land : map->allLandInMap) {
@@ -324,7 +328,7 @@ void AutoPlayer::Decide() {
     for (game::LandControl* land : carrying ? std::vector<game::LandControl*>{} : map->allLandInMap) {
         if (!LandOpen(land) || land->egg == nullptr) continue;
         const game::TileMapData* tile = land->Tile();
-        if (tile == nullptr || !tile->hasEgg || tile->claimEgg || !land->egg->GetNode().ActiveInHierarchy() ||
+        if (tile == nullptr || !tile->hasEgg || tile->claimEgg || !OnInLand(land->egg->GetNode(), land) ||
             Ignored(land->egg->GetNode().Position())) {
             continue;
         }
@@ -342,7 +346,7 @@ void AutoPlayer::Decide() {
     for (game::LandControl* land : map->allLandInMap) {
         if (!LandOpen(land)) continue;
         for (game::BattleArea* area : land->allBattleAreas) {
-            if (area == nullptr || !area->GetNode().ActiveInHierarchy()) continue;
+            if (area == nullptr || !OnInLand(area->GetNode(), land)) continue;
             if (area->statusBattle != game::StatusBattle::MonsterNormal) continue;
             const float power = AreaPower(*area);
             if (power < weakestPower) {
@@ -360,12 +364,20 @@ void AutoPlayer::Decide() {
     }
     // A group chosen before is kept while it is there to beat, and above all while
     // its battle runs: switching at every look walks the hero to and fro between two.
-    if (game::BattleArea* kept = committed.Get(); kept != nullptr && kept->GetNode().ActiveInHierarchy() &&
+    if (game::BattleArea* kept = committed.Get(); kept != nullptr &&
+                                                 LandOpen(kept->GetNode().GetComponentInParent<game::LandControl>()) &&
+                                                 OnInLand(kept->GetNode(), kept->GetNode().GetComponentInParent<game::LandControl>()) &&
                                                  kept->statusBattle == game::StatusBattle::MonsterNormal &&
                                                  !Ignored(kept->GetNode().Position())) {
         const bool inBattle = kept->isFight && gc->player->playerCombat != nullptr &&
                               gc->player->playerCombat->battleArea == kept;
-        if (inBattle || AreaPower(*kept) <= squad * 0.7f || kept == weakest) best = kept;
+        // Chosen under 70 % of the squad, kept up to 100 %: a squad that lost a little
+        // health on the way does not turn round.
+        if (inBattle || AreaPower(*kept) <= squad || best == nullptr) best = kept;
+    }
+    if (best == nullptr && weakest != nullptr && health < 0.95f && !fighting) {
+        // Nothing it can beat as it is: heal to full first, then try the weakest.
+        if (HealTarget(hero)) return;
     }
     if (best == nullptr) best = weakest;
     // No normal group to take on: a rare one, which is fought after a video.
@@ -373,7 +385,7 @@ void AutoPlayer::Decide() {
         for (game::LandControl* land : map->allLandInMap) {
             if (!LandOpen(land)) continue;
             for (game::BattleArea* area : land->allBattleAreas) {
-                if (area == nullptr || !area->GetNode().ActiveInHierarchy() ||
+                if (area == nullptr || !OnInLand(area->GetNode(), land) ||
                     area->statusBattle != game::StatusBattle::MonsterRare || Ignored(area->GetNode().Position())) {
                     continue;
                 }
@@ -394,6 +406,23 @@ void AutoPlayer::Decide() {
     }
     // Nothing to fight now: wait at the healing point nearest the action for a respawn.
     goal = Goal::Wait;
+}
+
+// To the nearest open healing point; false when there is none.
+bool AutoPlayer::HealTarget(Vector3 hero) {
+    float best = std::numeric_limits<float>::max();
+    for (game::HealthArea* heal : GameController::ins->mapController->healthArea) {
+        if (heal == nullptr || !LandOpen(heal->landOwen)) continue;
+        const float d = Flat(heal->GetNode().Position(), hero);
+        if (d < best) {
+            best = d;
+            target = heal->GetNode().Position();
+        }
+    }
+    if (best == std::numeric_limits<float>::max()) return false;
+    goal = Goal::Heal;
+    standStill = best < 0.6f;
+    return true;
 }
 
 // A player who stands at something that does nothing for a while walks away from

@@ -62,6 +62,7 @@ private:
     void Decide();
     void Steer();
     void WatchGoal();
+    bool HealTarget(platform::Vector3 hero);
     bool Ignored(platform::Vector3 place) const;
     bool Press(const std::string& name);
     bool PressFirst(std::initializer_list<const char*> names);

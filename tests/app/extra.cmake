@@ -52,3 +52,11 @@ if(TARGET tamerlands-save)
     COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/kill_during_play.sh
       $<TARGET_FILE:tamerlands-headless> $<TARGET_FILE:tamerlands-save> ${CMAKE_BINARY_DIR}/test-data/kill-during-play)
 endif()
+
+# The long end-to-end run (label long-e2e; about half a minute): from an empty
+# folder the bot reaches map 2 with no stuck report, and the same seed twice
+# writes the same timeline byte for byte.
+add_test(NAME Autoplay.LongE2E.ReachesMap2AndReplaysTheSameTimeline
+  COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/autoplay_reaches_map.sh
+    $<TARGET_FILE:tamerlands-headless> ${CMAKE_BINARY_DIR}/test-data/autoplay-map2 3 2)
+set_tests_properties(Autoplay.LongE2E.ReachesMap2AndReplaysTheSameTimeline PROPERTIES LABELS long-e2e TIMEOUT 600)

@@ -24,9 +24,13 @@ protected:
     }
 };
 
-// A first run puts the hero on the tutorial's healing point: that is not reaching
-// it, which only walking in is.
+// Every start puts the hero on the tutorial's healing point: that is not reaching
+// it, which only walking in is. Here the tutorial has sent him there (after a
+// restart on its healing step), so reaching it counts.
 TEST_F(ArrivalAndRescue, BeingPutOnTheTutorialHealingPointIsNotReachingIt) {
+    Start();
+    for (const char* key : {"tutorial_move", "tutorial_battle", "tutorial_unlock_new"}) platform::Prefs::SetInt(key, 3);
+    platform::Prefs::SetInt("tutorial_healing", 1);
     Start();
     Seconds(1.0f);
     EXPECT_EQ(platform::Prefs::GetInt(game::PreConsts::FIRST_START), 0);

@@ -390,4 +390,19 @@ TEST_F(FirstRun, TheArrowLeavesWithItsMapAndComesBackWithIt) {
     ExpectArrowOver(T().battle.arrow, InMap<game::BattleTutorial>().GetNode());
 }
 
+// The hero starts on the tutorial's healing point and a new player crosses it on
+// the way to the first battle: that must not end the healing step before its turn.
+TEST_F(FirstRun, CrossingTheHealingPointEarlyLeavesTheHealingStepForItsTurn) {
+    Start();
+    ASSERT_TRUE(RunStages(0, 1));
+    const Vector3 at = InMap<game::HealthAreaTutorial>().GetNode().Position();
+    ASSERT_TRUE(WalkTo({at.x, 0, at.z - 4.0f}));
+    ASSERT_TRUE(WalkTo(at, 0.3f));
+    Frames(2);
+    EXPECT_EQ(T().healling.state, State::None);
+    EXPECT_EQ(game::Prefs::FIRSTSTART(), 0);
+    Start();  // and a restart after it keeps the chain whole
+    RunStages(1, stages.size());
+}
+
 }  // namespace
