@@ -13,9 +13,11 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -145,17 +147,32 @@ int main(int argc, char** argv) {
 
     // Saves are made durable on the writer thread, so a save never stalls a frame.
     platform::FileWriter::Shared().SetBackground(true);
+    // The game is built on a second thread while this one opens the window and GL:
+    // neither waits for the other before the first frame.
     std::optional<game::Game> created;
-    try {
-        created.emplace(options);
-    } catch (const game::ContentError& error) {
-        // A broken content file is the installer's or a modder's fault, not the
-        // player's: say which file and line, in the terminal and in a window.
-        std::fprintf(stderr, "tamerlands: %s\n", error.what());
-        if (settings.screenshot.empty()) {
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tamerlands cannot start", error.what(), nullptr);
+    std::exception_ptr buildFailure;
+    std::thread builder([&] {
+        try {
+            created.emplace(options);
+        } catch (...) {
+            buildFailure = std::current_exception();
         }
-        return 1;
+    });
+    platform::sdl::DesktopApp app(settings);
+    const bool opened = app.Open();
+    builder.join();
+    if (buildFailure) {
+        try {
+            std::rethrow_exception(buildFailure);
+        } catch (const game::ContentError& error) {
+            // A broken content file is the installer's or a modder's fault, not the
+            // player's: say which file and line, in the terminal and in a window.
+            std::fprintf(stderr, "tamerlands: %s\n", error.what());
+            if (settings.screenshot.empty()) {
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tamerlands cannot start", error.what(), nullptr);
+            }
+            return 1;
+        }
     }
     game::Game& game = *created;
     platform::sdl::DesktopHooks hooks;
@@ -165,8 +182,7 @@ int main(int argc, char** argv) {
     hooks.frame = [&game](float dt) { game.Frame(dt); };
     hooks.pause = [&game](bool paused) { game.SetPaused(paused); };
     hooks.quit = [&game] { game.Quit(); };
-    platform::sdl::DesktopApp app(hooks, settings);
-    int result = app.Run();
+    int result = opened ? app.Run(hooks) : 1;
 
     int failures = game.GetScene().Routines().FailureCount();
     if (failures > 0) {

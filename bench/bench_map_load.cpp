@@ -14,6 +14,7 @@
 #include "core/GameManager.h"
 #include "data/GameContent.h"
 #include "game/Game.h"
+#include "platform/files/FileWriter.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/nav/NavWorld.h"
@@ -83,6 +84,8 @@ void ForgetCachedMeshes(const std::string& folder) {
 // from the cache as on every later visit.
 void LoadMap(benchmark::State& state, bool firstTime) {
     const std::string name = MapName(static_cast<int>(state.range(0)));
+    // As in the game's programs: files are made durable on the writer thread.
+    platform::FileWriter::Shared().SetBackground(true);
     game::GameOptions options;
     options.dataDir = DataDir("tamerlands-bench-map-load");
     game::Game g(options);
@@ -97,9 +100,11 @@ void LoadMap(benchmark::State& state, bool firstTime) {
         return;
     }
     Unload(g, name);
+    int polygons = 0;
     for (auto _ : state) {
         if (firstTime) {
             state.PauseTiming();
+            platform::FileWriter::Shared().Flush();  // the last round's file is down before it goes
             ForgetCachedMeshes(options.dataDir);
             state.ResumeTiming();
         }
@@ -109,10 +114,12 @@ void LoadMap(benchmark::State& state, bool firstTime) {
             break;
         }
         state.PauseTiming();
+        polygons = g.GetNav().PolygonCount();
         Unload(g, name);
         state.ResumeTiming();
     }
-    state.counters["polygons"] = g.GetNav().PolygonCount();
+    state.counters["polygons"] = polygons;
+    platform::FileWriter::Shared().Flush();
     fs::remove_all(options.dataDir);
 }
 

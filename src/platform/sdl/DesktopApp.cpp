@@ -29,12 +29,19 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 }
 }  // namespace
 
-DesktopApp::DesktopApp(DesktopHooks h, DesktopSettings s)
-    : hooks(std::move(h)), settings(std::move(s)), events(*hooks.scene, *hooks.input) {}
+DesktopApp::DesktopApp(DesktopSettings s) : settings(std::move(s)) {}
+
+DesktopApp::DesktopApp(DesktopHooks h, DesktopSettings s) : settings(std::move(s)) { Attach(std::move(h)); }
 
 DesktopApp::~DesktopApp() { Stop(); }
 
-bool DesktopApp::Start() {
+void DesktopApp::Attach(DesktopHooks h) {
+    hooks = std::move(h);
+    events.emplace(*hooks.scene, *hooks.input);
+}
+
+bool DesktopApp::Open() {
+    if (opened) return true;
     startAt = std::chrono::steady_clock::now();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as touches, not as a fake mouse
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -63,7 +70,12 @@ bool DesktopApp::Start() {
     }
     Log::Info("Desktop: {}", gl);
     readyAt = std::chrono::steady_clock::now();
+    opened = true;
+    return true;
+}
 
+bool DesktopApp::Start() {
+    if (!Open()) return false;
     if (!settings.mute && settings.screenshot.empty()) audioDevice.Open(*hooks.audio);
     hooks.audio->onVibrate = [this] {
         if (gamepad) SDL_GameControllerRumble(gamepad, 0x6000, 0xC000, 180);
@@ -86,6 +98,7 @@ void DesktopApp::Stop() {
     window.Close();
     SDL_Quit();
     sdlStarted = false;
+    opened = false;
 }
 
 void DesktopApp::UpdateScreen() {
@@ -93,7 +106,7 @@ void DesktopApp::UpdateScreen() {
     hooks.input->SetScreenSize(size);
     // A desktop window has no notch: the whole drawable is safe.
     hooks.input->SetSafeArea({0, 0, size.x, size.y});
-    events.Invalidate();
+    events->Invalidate();
 }
 
 void DesktopApp::EnsureJoystick() {
@@ -123,7 +136,7 @@ void DesktopApp::EnsureJoystick() {
 }
 
 void DesktopApp::FeedPointer(PointerEvent::Kind kind, int id, Vector2 pixels) {
-    events.Feed({kind, id, pixels});
+    events->Feed({kind, id, pixels});
 }
 
 void DesktopApp::SetPaused(bool value) {
@@ -185,7 +198,7 @@ void DesktopApp::HandleEvent(const SDL_Event& e, bool& running) {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
         const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-        events.FeedWheel({x * ppp.x, y * ppp.y}, {e.wheel.x * flip, e.wheel.y * flip});
+        events->FeedWheel({x * ppp.x, y * ppp.y}, {e.wheel.x * flip, e.wheel.y * flip});
         break;
     }
     case SDL_FINGERDOWN:
@@ -216,7 +229,7 @@ void DesktopApp::HandleEvent(const SDL_Event& e, bool& running) {
 }
 
 void DesktopApp::UpdateAxes() {
-    if (ui::Joystick* stick = events.ActiveJoystick(); stick && stick->Held()) {
+    if (ui::Joystick* stick = events->ActiveJoystick(); stick && stick->Held()) {
         hooks.input->SetAxes(stick->Value());
         return;
     }
@@ -341,8 +354,13 @@ void DesktopApp::RunInteractive() {
     }
 }
 
+int DesktopApp::Run(DesktopHooks h) {
+    Attach(std::move(h));
+    return Run();
+}
+
 int DesktopApp::Run() {
-    if (!Start()) {
+    if (!events || !Start()) {
         Stop();
         return 1;
     }

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,15 +65,23 @@ struct DesktopSettings {
 class DesktopApp {
 public:
     DesktopApp(DesktopHooks hooks, DesktopSettings settings);
+    // The game comes later, with Run(hooks): a program can open the window (Open)
+    // while its game is still being built.
+    explicit DesktopApp(DesktopSettings settings);
     ~DesktopApp();
 
+    // SDL, the window and GL; Run does it when nobody did. False when the window or
+    // GL cannot be had (with the reason on stderr).
+    bool Open();
     // 0 when the game ran and closed normally; 1 when the window, GL or the
     // screenshot failed (with the reason on stderr).
     int Run();
+    int Run(DesktopHooks hooks);
 
-    ui::EventSystem& Events() { return events; }
+    ui::EventSystem& Events() { return *events; }
 
 private:
+    void Attach(DesktopHooks hooks);
     bool Start();
     void Stop();
     int RunScreenshot();
@@ -92,7 +101,7 @@ private:
     Window window;
     Renderer renderer;
     AudioDevice audioDevice;
-    ui::EventSystem events;
+    std::optional<ui::EventSystem> events;  // with the game's hooks
     NodeRef fallbackControls;
     _SDL_GameController* gamepad = nullptr;
     FrameStats frameStats;
@@ -103,6 +112,7 @@ private:
     bool firstFrameShown = false;
     std::chrono::steady_clock::time_point startAt, readyAt;
     bool sdlStarted = false;
+    bool opened = false;
 };
 
 }  // namespace platform::sdl
