@@ -7,7 +7,8 @@
 // Each benchmark reports heap allocations per call beside its time: an encode
 // should make only its output, a decode only the record's lists.
 // BM_SaveOnMainThread is what a save costs the frame in the game: the encode and
-// the hand-over to the writer thread, which does the disk work.
+// the hand-over to the writer thread, which does the disk work (the time is the
+// main thread's; the allocations count every thread's).
 #include "AllocCounter.h"
 
 #include "data/SaveRecordCodec.h"
@@ -116,8 +117,10 @@ BENCHMARK(BM_DecodeInfoPlayer);
 // A save as the game makes it: encoded here, handed to the writer thread, which
 // replaces the file in a folder of its own. Saves come faster than the disk
 // takes them, so most images are replaced before they are written, as in play.
+// `oneAtATime`: each save waits, untimed, until the writer has written it, as
+// saves seconds apart do in play; the allocations then count the writer's too.
 template <typename T>
-void SaveOnMainThread(benchmark::State& state, const T& record, const char* name) {
+void SaveOnMainThread(benchmark::State& state, const T& record, const char* name, bool oneAtATime = false) {
     std::string pattern = (std::filesystem::temp_directory_path() / "tamerlands-bench-save-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         state.SkipWithError("no temporary folder");
@@ -129,7 +132,14 @@ void SaveOnMainThread(benchmark::State& state, const T& record, const char* name
     SaveSystem::SaveData(record, path);
     SaveSystem::Flush();
     const std::uint64_t before = alloccount::Now();
-    for (auto _ : state) benchmark::DoNotOptimize(SaveSystem::SaveData(record, path));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SaveSystem::SaveData(record, path));
+        if (oneAtATime) {
+            state.PauseTiming();
+            SaveSystem::Flush();
+            state.ResumeTiming();
+        }
+    }
     CountAllocations(state, before);
     SaveSystem::Flush();
     std::filesystem::remove_all(pattern);
@@ -143,7 +153,12 @@ void BM_SaveOnMainThreadInfoPlayer(benchmark::State& state) {
     SaveOnMainThread(state, RealInfoPlayer(), "SaveInfoPlayer.fun");
 }
 
+void BM_SaveOnMainThreadCollectionOneAtATime(benchmark::State& state) {
+    SaveOnMainThread(state, RealCollection(120), "SaveDataCollection.fun", true);
+}
+
 BENCHMARK(BM_SaveOnMainThreadCollection)->UseRealTime();
+BENCHMARK(BM_SaveOnMainThreadCollectionOneAtATime)->UseRealTime();
 BENCHMARK(BM_SaveOnMainThreadLandMap)->UseRealTime();
 BENCHMARK(BM_SaveOnMainThreadInfoPlayer)->UseRealTime();
 

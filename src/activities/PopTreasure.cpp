@@ -54,7 +54,8 @@ ui::Button& ChoiceButton(platform::Scene& scene, Node* parent, const char* name,
 }
 
 // One bonus: its badge and its line of text, both under the box.
-void Bonus(platform::Scene& scene, Node* parent, const char* name, const char* text, Color color,
+// The badge carries the tag its countdown wears on the play screen.
+void Bonus(platform::Scene& scene, Node* parent, const char* name, const char* tag, const char* text, Color color,
            ui::Image*& image, ui::Text*& label) {
     Node* badge = scene.CreateNode(name, parent);
     Place(badge, {150, 150}, {0, -130});
@@ -63,6 +64,10 @@ void Bonus(platform::Scene& scene, Node* parent, const char* name, const char* t
     image->cornerRadius = 75;
     image->outlineWidth = 6;
     image->outlineColor = Color::Rgb(0xffffff);
+    auto& badgeTag = Label(scene, badge, "Tag", tag, 44, {140, 80}, {0, 0});
+    badgeTag.bold = true;
+    badgeTag.color = Color::Rgb(0xffffff);
+    badgeTag.outlineWidth = 3;
     label = &Label(scene, parent, (std::string("txt") + name).c_str(), text, 48, {780, 120}, {0, -270});
     label->bold = true;
     label->outlineWidth = 2;
@@ -104,10 +109,10 @@ PopTreasure& PopTreasure::Create(platform::Scene& scene, Node* parent) {
     view.rotation = {20, -30, 0};
     if (GameController::ins != nullptr) view.source = platform::NodeRef(GameController::ins->View3DStage());
 
-    Bonus(scene, popup.bg, "Coin", "Coins x1.5 for 5 minutes", Color::Rgb(0xffc629), popup.imgCoin, popup.txtCoin);
-    Bonus(scene, popup.bg, "Dmg", "Pets' attack +50% for 3 minutes", Color::Rgb(0xe5534b), popup.imgDmg,
+    Bonus(scene, popup.bg, "Coin", "x1.5", "Coins x1.5 for 5 minutes", Color::Rgb(0xffc629), popup.imgCoin, popup.txtCoin);
+    Bonus(scene, popup.bg, "Dmg", "ATK", "Pets' attack +50% for 3 minutes", Color::Rgb(0xe5534b), popup.imgDmg,
           popup.txtDmg);
-    Bonus(scene, popup.bg, "Speed", "Double speed for 3 minutes", Color::Rgb(0x3dc6e5), popup.imgSpeed,
+    Bonus(scene, popup.bg, "Speed", "SPD", "Double speed for 3 minutes", Color::Rgb(0x3dc6e5), popup.imgSpeed,
           popup.txtSpeed);
 
     // On the root, so a script presses "PopTreasure/BtnClaim".

@@ -187,14 +187,17 @@ void GameManager::LoadMonsterData() {
 }
 
 void GameManager::SaveMyCollection() const {
+    // Saved whenever a pet is hurt: each list is sized once instead of growing
+    // through a dozen allocations.
+    const size_t species = myCollectionDatas.size();
     SaveDataCollection save;
-    save.unlock.emplace();
-    save.rareUp.emplace();
-    save.evolve.emplace();
-    save.levelMonster.emplace();
-    save.evolveAmountCurrent.emplace();
-    save.expCurrent.emplace();
-    save.hpCurrent.emplace();
+    save.unlock.emplace().reserve(species);
+    save.rareUp.emplace().reserve(species);
+    save.evolve.emplace().reserve(species);
+    save.levelMonster.emplace().reserve(species);
+    save.evolveAmountCurrent.emplace().reserve(species);
+    save.expCurrent.emplace().reserve(species);
+    save.hpCurrent.emplace().reserve(species);
     for (const DataMyCollection& c : myCollectionDatas) {
         save.unlock->push_back(c.unlock);
         save.rareUp->push_back(c.rareUp);

@@ -19,21 +19,24 @@ platform::Template PointCoint::CreatePrefab() {
     return platform::Template("pointCoint", [](platform::Scene& scene, platform::Node* parent) {
         platform::Node* root = scene.CreateNode("pointCoint", parent);
         auto& canvas = root->AddComponent<ui::Canvas>(ui::CanvasMode::World);
-        canvas.size = {150, 150};
+        // Read from the play camera's distance, the price must stand out as a
+        // coin-sized badge, not a speck beside the arch.
+        canvas.size = {210, 210};
         canvas.pivot = {0.5f, 0.5f};
-        canvas.scaleWithDistance = true;
 
         platform::Node* ring = scene.CreateNode("ring", root);
         ring->AddComponent<ui::RectTransform>().Stretch();
         auto& back = ring->AddComponent<ui::Image>();
         back.color = platform::Color::Rgb(0x3a3a44, 0.8f);
-        back.cornerRadius = 75;
+        back.cornerRadius = 105;
+        back.outlineWidth = 6;
+        back.outlineColor = platform::Color::Rgb(0xffe066);
 
         platform::Node* fillNode = scene.CreateNode("fillCoin", root);
         fillNode->AddComponent<ui::RectTransform>().Stretch(8, 8, 8, 8);
         auto& fill = fillNode->AddComponent<ui::Image>();
         fill.color = platform::Color::Rgb(0xffc629);
-        fill.cornerRadius = 67;
+        fill.cornerRadius = 97;
         fill.fillMethod = ui::FillMethod::Radial360;
         fill.fillOrigin = 2;
         fill.SetFillAmount(0.0f);
@@ -41,7 +44,7 @@ platform::Template PointCoint::CreatePrefab() {
         platform::Node* label = scene.CreateNode("coinValue", root);
         label->AddComponent<ui::RectTransform>().Stretch();
         auto& text = label->AddComponent<ui::Text>("0");
-        text.fontSize = 44;
+        text.fontSize = 72;
         text.bold = true;
         text.outlineWidth = 3;
         auto& value = label->AddComponent<CoinValue>();

@@ -90,11 +90,16 @@ bool SaveSystem::SaveData(const T& data, const std::string& path) {
     // The fsyncs of a durable replacement take milliseconds: in the game they
     // happen on the writer thread, off the frame, and the outcome reaches
     // SaveHealth from there.
-    return platform::FileWriter::Shared().Write(path, SaveRecordCodec::Encode(data), [path](bool written) {
+    // Encoded into a buffer an earlier save was written from, so a save makes
+    // no allocation for its image once the game has saved a few times.
+    platform::FileWriter& writer = platform::FileWriter::Shared();
+    std::string image = writer.Buffer();
+    SaveRecordCodec::Encode(data, image);
+    return writer.Write(path, std::move(image), [](bool written, const std::string& file) {
         if (written) {
             SaveHealth::WriteSucceeded();
         } else {
-            SaveHealth::WriteFailed(path);
+            SaveHealth::WriteFailed(file);
         }
     });
 }

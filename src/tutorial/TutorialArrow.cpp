@@ -129,7 +129,10 @@ void TutorialArrow::Remove() {
     arrow = head = pointer = target = platform::NodeRef();
 }
 
-void TutorialArrow::OnDisable() { Remove(); }
+void TutorialArrow::OnDisable() {
+    Remove();
+    searched = platform::NodeRef();
+}
 
 void TutorialArrow::LateUpdate(float dt) {
     GameController* gc = GameController::ins;
@@ -141,8 +144,13 @@ void TutorialArrow::LateUpdate(float dt) {
         !root->IsDescendantOf(&map->GetNode())) {
         Remove();
         if (map == nullptr) return;
+        // A map without the target (any map but the first) is searched once.
+        if (searched.Get() == &map->GetNode()) return;
         aimAt = FindTarget(*map);
-        if (aimAt == nullptr) return;
+        if (aimAt == nullptr) {
+            searched = platform::NodeRef(&map->GetNode());
+            return;
+        }
         Build(*map, *aimAt);
         root = arrow.Get();
     }

@@ -46,6 +46,7 @@ private:
 
     Aim aim = Aim::BattleArea;
     platform::NodeRef target, arrow, head, pointer;
+    platform::NodeRef searched;  // the map last searched in vain
     float time = 0.0f;
 };
 

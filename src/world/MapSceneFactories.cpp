@@ -88,9 +88,10 @@ void AddGate(Node& node, const SceneSettings& s, SceneBuild& build) {
     Node* point = node.CreateChild("pointCanvas");
     point->SetLocalPosition(s.Vec3("pointCanvas", {0, 4.2f, 0}));
     gate.pointCanvas = point;
-    // The choice panel floats over the marker, clear of the hero in the arch.
+    // The choice panel floats over the marker, clear of the hero in the arch and of
+    // the price badge.
     Node* canvas = node.CreateChild("canvas");
-    canvas->SetLocalPosition(s.Vec3("panel", {0, 6.2f, 0}));
+    canvas->SetLocalPosition(s.Vec3("panel", {0, 7.4f, 0}));
     Gate::BuildPanel(*canvas, gate);
     canvas->SetActive(false);
     gate.canvas = canvas;

@@ -85,6 +85,30 @@ TEST_F(FileWriterTest, TheNewestImageOfEachFileWinsAndReadersSeeIt) {
     EXPECT_EQ(WholeImage(*seen), 49);
 }
 
+// Saves build each image in a buffer an earlier image was written from: such a
+// buffer comes back empty, and what lands is the new image alone, even when it
+// is shorter than the one the buffer held before.
+TEST_F(FileWriterTest, ABufferHandedBackHoldsNothingOfTheImageBefore) {
+    const std::string path = (folder / "e.fun").string();
+    FileWriter writer;
+    writer.SetBackground(true);
+    int reused = 0;
+    for (int i = 0; i < 100; ++i) {
+        std::string buffer = writer.Buffer();
+        EXPECT_TRUE(buffer.empty());
+        if (buffer.capacity() >= 1000) ++reused;
+        buffer += Image(i, 5000 - 40 * static_cast<size_t>(i));
+        writer.Write(path, std::move(buffer));
+        if (i % 10 == 0) {
+            ASSERT_TRUE(writer.Flush());
+            EXPECT_EQ(WholeImage(Read(path)), i);
+        }
+    }
+    ASSERT_TRUE(writer.Flush());
+    EXPECT_EQ(WholeImage(Read(path)), 99);
+    EXPECT_GT(reused, 0) << "no buffer came back";
+}
+
 // A disk that fills up: the file size limit makes every write past it fail as a
 // full disk does, part of the way through the file.
 TEST_F(FileWriterTest, AFullDiskKeepsTheOldFileWholeAndIsReportedUntilThereIsRoom) {

@@ -9,6 +9,9 @@ namespace platform {
 
 namespace {
 std::atomic<bool> sharedUsed{false};
+// Spare image buffers kept, and the largest kept: saves are a few kilobytes.
+constexpr size_t MaxSpare = 4;
+constexpr size_t MaxSpareBytes = size_t{1} << 20;
 }  // namespace
 
 FileWriter& FileWriter::Shared() {
@@ -43,7 +46,22 @@ void FileWriter::StartThread() {
     if (!thread.joinable()) thread = std::thread([this] { Run(); });
 }
 
-bool FileWriter::Write(const std::string& path, std::string bytes, std::function<void(bool)> written) {
+std::string FileWriter::Buffer() {
+    std::lock_guard lock(mutex);
+    if (spare.empty()) return {};
+    std::string buffer = std::move(spare.back());
+    spare.pop_back();
+    return buffer;
+}
+
+void FileWriter::Recycle(std::string&& bytes) {
+    if (spare.size() >= MaxSpare || bytes.capacity() > MaxSpareBytes || bytes.capacity() == 0) return;
+    if (spare.capacity() == 0) spare.reserve(MaxSpare);
+    bytes.clear();
+    spare.push_back(std::move(bytes));
+}
+
+bool FileWriter::Write(const std::string& path, std::string bytes, Written written) {
     std::unique_lock lock(mutex);
     ReportErrors(lock);
     if (!background) {
@@ -52,10 +70,11 @@ bool FileWriter::Write(const std::string& path, std::string bytes, std::function
         lock.unlock();
         AtomicWriter file(path);
         const bool ok = file.Write(bytes) && file.Commit();
-        if (written) written(ok);
+        if (written) written(ok, path);
         lock.lock();
         if (ok) {
             failed.erase(path);
+            Recycle(std::move(bytes));
         } else {
             failed[path] = Image{std::move(bytes), std::move(written)};
         }
@@ -65,9 +84,10 @@ bool FileWriter::Write(const std::string& path, std::string bytes, std::function
     auto it = waiting.find(path);
     if (it != waiting.end()) {
         // Still in hand: the newer image takes its place (and its turn).
-        it->second = Image{std::move(bytes), std::move(written)};
+        Recycle(std::move(it->second.bytes));
+        it->second = Image{std::move(bytes), written};
     } else {
-        waiting.emplace(path, Image{std::move(bytes), std::move(written)});
+        waiting.emplace(path, Image{std::move(bytes), written});
         order.push_back(path);
     }
     failed.erase(path);
@@ -132,14 +152,16 @@ void FileWriter::Run() {
 
         AtomicWriter file(path, false);
         const bool ok = file.Write(image.bytes) && file.Commit();
-        if (image.written) image.written(ok);
+        if (image.written) image.written(ok, path);
 
         lock.lock();
         writing.clear();
-        if (!ok) {
-            errors.push_back(file.Error());
-            // A newer image handed over meanwhile supersedes a failed one.
-            if (waiting.count(path) == 0) failed[path] = std::move(image);
+        if (!ok) errors.push_back(file.Error());
+        if (!ok && waiting.count(path) == 0) {
+            failed[path] = std::move(image);
+        } else {
+            // Written, or failed and superseded by a newer image handed over meanwhile.
+            Recycle(std::move(image.bytes));
         }
         done.notify_all();
     }

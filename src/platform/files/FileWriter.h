@@ -2,11 +2,11 @@
 
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -37,11 +37,18 @@ public:
     // whoever reads the file sees the newest one. Free when nothing was written.
     static void WaitForShared(const std::string& path);
 
+    // Hears the outcome of an image's write, with the file's path.
+    using Written = void (*)(bool ok, const std::string& path);
+
     void SetBackground(bool value);
+    // A buffer to build the next image in: one an earlier image was written
+    // from, with its room, so a steady stream of saves allocates no images
+    // (empty when none is spare).
+    std::string Buffer();
     // True when the image was written (on the caller's thread) or handed over.
     // `written` hears the outcome of the image's write, on the thread that made
     // it; not at all for an image a newer one replaced before it was written.
-    bool Write(const std::string& path, std::string bytes, std::function<void(bool)> written = nullptr);
+    bool Write(const std::string& path, std::string bytes, Written written = nullptr);
     // Waits until every image handed over so far is on disk. False (and logged)
     // when a file could not be written; its last image stays in hand for the
     // next Flush.
@@ -62,15 +69,19 @@ private:
     std::mutex mutex;
     std::condition_variable wake;  // the writer: work or stop
     std::condition_variable done;  // the waiters: a write ended
+    // Keeps the buffer of an image done with for Buffer(), up to a few of them.
+    void Recycle(std::string&& bytes);
+
     struct Image {
         std::string bytes;
-        std::function<void(bool)> written;
+        Written written = nullptr;
     };
     std::unordered_map<std::string, Image> waiting;  // path → newest image not yet taken
     std::deque<std::string> order;                    // paths in the order handed over
     std::unordered_map<std::string, Image> failed;   // path → last image that could not be written
     std::string writing;                                    // the path on the writer thread now
     std::deque<std::string> errors;                         // not yet logged
+    std::vector<std::string> spare;                         // emptied buffers for Buffer()
     bool background = false;
     bool stop = false;
     std::thread thread;
