@@ -45,7 +45,7 @@ inline std::optional<int> ReadAutoplayOption(CommandLine& line, std::string_view
         return 0;
     }
     if (arg == "--kill-during") {
-        // ACTIVITY or ACTIVITY:SECONDS (game seconds into it; default 0.3).
+        // ACTIVITY[,ACTIVITY...] or ...:SECONDS (game seconds into it; default 0.3).
         auto v = line.Value();
         std::string_view text = v ? *v : std::string_view{};
         const size_t colon = text.find(':');
@@ -55,7 +55,7 @@ inline std::optional<int> ReadAutoplayOption(CommandLine& line, std::string_view
         autoplayOptions.killDuring = std::string(text.substr(0, colon));
         if (autoplayOptions.killDuring.empty() || !after || !std::isfinite(*after) || *after < 0.0f ||
             *after > 3600.0f) {
-            return line.Fail("--kill-during needs ACTIVITY or ACTIVITY:SECONDS (at most an hour)");
+            return line.Fail("--kill-during needs ACTIVITY[,ACTIVITY...] or ...:SECONDS (at most an hour)");
         }
         autoplayOptions.killAfter = *after;
         return 0;

@@ -202,7 +202,8 @@ void AutoPlayer::Announce() {
     }
     // The restart test: the process dies as a power cut would take it, a moment
     // into the activity, with no chance to save or close anything.
-    if (!options.killDuring.empty() && lastActivity == options.killDuring &&
+    if (!options.killDuring.empty() && !lastActivity.empty() &&
+        ("," + options.killDuring + ",").find("," + lastActivity + ",") != std::string::npos &&
         Now() - activitySince >= options.killAfter) {
         std::printf("killed during %s %.1f\n", now, Now());
         std::fflush(stdout);

@@ -25,8 +25,9 @@ struct AutoplayOptions {
     // A line on standard output as each kind of activity starts (a fight, a
     // gate's payment, a taming...), for tests that stop the game in the middle of one.
     bool announce = false;
-    // For the restart test: the process kills itself (SIGKILL) once `killDuring`
-    // has been under way for `killAfter` game seconds; empty: never.
+    // For the restart test: the process kills itself (SIGKILL) once one of the
+    // activities in `killDuring` (names with commas between) has been under way for
+    // `killAfter` game seconds; empty: never.
     std::string killDuring;
     float killAfter = 0.3f;
 

@@ -65,5 +65,5 @@ set_tests_properties(Autoplay.LongE2E.ReachesMap2AndReplaysTheSameTimeline PROPE
 add_test(NAME Autoplay.LongE2E.RestartsInTheMiddleOfEveryActivityStillFinish
   COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/autoplay_restart.sh
     $<TARGET_FILE:tamerlands-headless> ${CMAKE_BINARY_DIR}/test-data/autoplay-restart 3 2
-    tame evolve fight gate heal egg fishing teleport)
+    tame evolve fight gate heal fishing egg teleport)
 set_tests_properties(Autoplay.LongE2E.RestartsInTheMiddleOfEveryActivityStillFinish PROPERTIES LABELS long-e2e TIMEOUT 900)
