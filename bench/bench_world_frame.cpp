@@ -82,8 +82,9 @@ void BM_WorldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);
 
-// A copy of the shipped content whose second battle area of the first land
-// holds `monsters` wild monsters, with the tutorial skipped.
+// A copy of the shipped content whose first battle area of the first land holds
+// `monsters` wild monsters and whose other areas there are left out, so the
+// crowd holds the pet and those monsters only; the tutorial is skipped.
 std::string BattleContent(int monsters) {
     const fs::path source = TAMERLANDS_CONTENT_DIR;
     // One folder per process: two benchmark programs may run at once.
@@ -108,7 +109,8 @@ std::string BattleContent(int monsters) {
             std::string cell;
             while (std::getline(cellStream, cell, ',')) cells.push_back(cell);
             if (line.back() == ',') cells.emplace_back();
-            cells[5] = std::to_string(monsters);  // "Area 2 counts"
+            cells[2] = std::to_string(monsters);  // "Area 1 counts"
+            for (size_t c = 4; c <= 15; ++c) cells[c].clear();  // areas 2 to 5
             line.clear();
             for (size_t i = 0; i < cells.size(); ++i) line += (i ? "," : "") + cells[i];
         }
@@ -119,25 +121,13 @@ std::string BattleContent(int monsters) {
     return dir.string();
 }
 
-// The whole game in a fight at the second area of the first land with `agents`
-// crowd agents in all (the pet, the fighting monsters and those of the land's
-// other areas). Blows land but do no harm, so the fight goes on for as long as
-// the benchmark runs.
+// The whole game in a fight at the first area of the first land with `agents`
+// crowd agents in all (the pet and the fighting monsters). Blows land but do no
+// harm, so the fight goes on for as long as the benchmark runs.
 class SteadyBattle {
 public:
     explicit SteadyBattle(int agents) {
-        // The other areas' monsters are counted first, with one in the fighting area.
-        const int others = [] {
-            SteadyBattle probe(1, 0);
-            return probe.Agents() - static_cast<int>(probe.area->monsterInArea.size());
-        }();
-        Begin(std::max(1, agents - others));
-    }
-
-private:
-    SteadyBattle(int monsters, int /*probe*/) { Begin(monsters); }
-
-    void Begin(int monsters) {
+        const int monsters = std::max(1, agents - 1);
         game::GameOptions options;
         options.dataDir = DataDir("tamerlands-bench-battle");
         options.contentDir = BattleContent(monsters);
@@ -145,7 +135,7 @@ private:
         game = std::make_unique<game::Game>(options);
         StartedGame(*game);
         auto* gc = game::GameController::ins;
-        area = gc->mapController->allLandInMap.at(0)->allBattleAreas.at(1);
+        area = gc->mapController->allLandInMap.at(0)->allBattleAreas.at(0);
         // Walk in.
         for (int i = 0; i < 900 && !area->isFight; ++i) {
             platform::Vector3 d = area->GetNode().Position() - gc->player->main->Position();
@@ -161,7 +151,6 @@ private:
         fs::remove_all(options.contentDir);
     }
 
-public:
     void Frame() {
         Harmless();
         game->Frame(Step);
@@ -181,6 +170,10 @@ private:
     game::BattleArea* area = nullptr;
 };
 
+// The measured steps are functions of their own, so a profiler can count the
+// instructions of exactly these: valgrind --tool=callgrind --toggle-collect=...
+[[gnu::noinline]] void MeasuredBattleFrame(SteadyBattle& battle) { battle.Frame(); }
+
 void BM_BattleFrame(benchmark::State& state) {
     SteadyBattle battle(static_cast<int>(state.range(0)));
     if (!battle.Fighting()) {
@@ -188,8 +181,23 @@ void BM_BattleFrame(benchmark::State& state) {
         return;
     }
     AllocationsPerIteration count{state};
-    for (auto _ : state) battle.Frame();
+    for (auto _ : state) MeasuredBattleFrame(battle);
     state.counters["agents"] = battle.Agents();
+}
+
+struct Target {
+    int index;
+    dtPolyRef ref;
+    float pos[3];
+};
+
+[[gnu::noinline]] void MeasuredCrowdStep(dtCrowd& crowd, const std::vector<Target>& targets) {
+    for (const Target& t : targets) {
+        const dtCrowdAgent* a = crowd.getAgent(t.index);
+        // Chasing a moving opponent: the game asks again whenever the target moved.
+        if (a->targetState == DT_CROWDAGENT_TARGET_VALID) crowd.requestMoveTarget(t.index, t.ref, t.pos);
+    }
+    crowd.update(Step, nullptr);
 }
 
 // The same agents, on the same mesh, in a crowd of their own: their places,
@@ -210,11 +218,6 @@ void BM_BareCrowd(benchmark::State& state) {
             crowd->setObstacleAvoidanceParams(i, p);
         }
     }
-    struct Target {
-        int index;
-        dtPolyRef ref;
-        float pos[3];
-    };
     std::vector<Target> targets;
     for (int i = 0; i < source->getAgentCount(); ++i) {
         const dtCrowdAgent* a = source->getAgent(i);
@@ -228,15 +231,10 @@ void BM_BareCrowd(benchmark::State& state) {
     }
     for (int i = 0; i < 10; ++i) crowd->update(Step, nullptr);
     AllocationsPerIteration count{state};
-    for (auto _ : state) {
-        for (const Target& t : targets) {
-            const dtCrowdAgent* a = crowd->getAgent(t.index);
-            // Chasing a moving opponent: the game asks again whenever the target moved.
-            if (a->targetState == DT_CROWDAGENT_TARGET_VALID) crowd->requestMoveTarget(t.index, t.ref, t.pos);
-        }
-        crowd->update(Step, nullptr);
-    }
-    state.counters["agents"] = crowd->getAgentCount();
+    for (auto _ : state) MeasuredCrowdStep(*crowd, targets);
+    int active = 0;
+    for (int i = 0; i < crowd->getAgentCount(); ++i) active += crowd->getAgent(i)->active ? 1 : 0;
+    state.counters["agents"] = active;
     dtFreeCrowd(crowd);
 }
 

@@ -44,8 +44,9 @@ void BattleArea::OnShow() {
 }
 
 bool BattleArea::MapUnloading() const {
-    const MapController* map = GetNode().GetComponentInParent<MapController>();
-    return map != nullptr && map->destroing;
+    if (!map.Alive()) map = GetNode().GetComponentInParent<MapController>();
+    const MapController* found = map.Get();
+    return found != nullptr && found->destroing;
 }
 
 void BattleArea::SetTrigger(bool value) {

@@ -3,6 +3,7 @@
 #include "battle/StatusBattle.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/BehaviourRef.h"
 
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace game {
 
 struct AreaData;
 class EnemyMonster;
+class MapController;
 class MonsterControl;
 class MonsterData;
 class PlayerCombat;
@@ -95,6 +97,8 @@ private:
 
     std::vector<MonsterControl*> ticking;  // the frame's copy of a list being ticked
     bool MapUnloading() const;
+    // The map this area stands in, found once: every area ticks every frame.
+    mutable platform::BehaviourRef<MapController> map;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 using namespace platform;
@@ -237,6 +238,159 @@ TEST(Scene, AKeptWorldPlaceFollowsEveryMoveOfAnAncestor) {
         EXPECT_NEAR(p.x, move.expected.x, 1e-4f) << move.what;
         EXPECT_NEAR(p.y, move.expected.y, 1e-4f) << move.what;
         EXPECT_NEAR(p.z, move.expected.z, 1e-4f) << move.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Four behaviours in one group, a to d in the order they were added; one of them
+// acts once in its Update.
+struct Actor : Recorder {
+    std::function<void()> once;
+    using Recorder::Recorder;
+    void Update(float dt) override {
+        Recorder::Update(dt);
+        if (once) {
+            auto act = std::move(once);
+            once = nullptr;
+            act();
+        }
+    }
+};
+
+struct FourInARow {
+    Scene scene;
+    std::string log;
+    Node* nodes[4] = {};
+    Actor* actors[4] = {};
+    FourInARow() {
+        const char* names[4] = {"a", "b", "c", "d"};
+        for (int i = 0; i < 4; ++i) {
+            nodes[i] = scene.CreateNode(names[i]);
+            actors[i] = &nodes[i]->AddComponent<Actor>(&log, names[i]);
+        }
+        Frame(scene, 0.1f);
+        log.clear();
+    }
+};
+
+// What one behaviour does to another in the middle of an update decides the rest
+// of that frame exactly as testing each behaviour as the walk reaches it would:
+// one switched off or destroyed ahead is not called, one switched on ahead is,
+// one switched on behind waits for the next frame, and the walk neither repeats
+// nor skips the others.
+TEST(Scene, ChangesDuringAnUpdateDecideTheRestOfThatFrame) {
+    struct Case {
+        const char* what;
+        void (*before)(FourInARow&);
+        int actor;
+        void (*act)(FourInARow&);
+        const char* frame;
+    };
+    const Case cases[] = {
+        {"a switches c off", nullptr, 0, [](FourInARow& f) { f.actors[2]->SetEnabled(false); },
+         "a.update c.disable b.update d.update a.late b.late d.late "},
+        {"a darkens c's node", nullptr, 0, [](FourInARow& f) { f.nodes[2]->SetActive(false); },
+         "a.update c.disable b.update d.update a.late b.late d.late "},
+        {"a destroys c", nullptr, 0, [](FourInARow& f) { f.scene.Destroy(f.nodes[2]); },
+         "a.update c.disable b.update d.update a.late b.late d.late c.destroy "},
+        {"a frees c at once", nullptr, 0, [](FourInARow& f) { f.scene.DestroyImmediate(f.nodes[2]); },
+         "a.update c.disable c.destroy b.update d.update a.late b.late d.late "},
+        {"c switches itself off", nullptr, 2, [](FourInARow& f) { f.actors[2]->SetEnabled(false); },
+         "a.update b.update c.update c.disable d.update a.late b.late d.late "},
+        {"c frees itself", nullptr, 2, [](FourInARow& f) { f.scene.DestroyImmediate(f.nodes[2]); },
+         "a.update b.update c.update c.disable c.destroy d.update a.late b.late d.late "},
+        {"c switches a off and on again", nullptr, 2,
+         [](FourInARow& f) {
+             f.actors[0]->SetEnabled(false);
+             f.actors[0]->SetEnabled(true);
+         },
+         "a.update b.update c.update a.disable a.enable d.update a.late b.late c.late d.late "},
+        {"c switches on b, which it has passed", [](FourInARow& f) { f.actors[1]->SetEnabled(false); }, 2,
+         [](FourInARow& f) { f.actors[1]->SetEnabled(true); },
+         "a.update c.update b.enable d.update a.late b.late c.late d.late "},
+        {"c lights a's node, which it has passed", [](FourInARow& f) { f.nodes[0]->SetActive(false); }, 2,
+         [](FourInARow& f) { f.nodes[0]->SetActive(true); },
+         "b.update c.update a.enable d.update a.late b.late c.late d.late "},
+        {"a switches on d, still ahead", [](FourInARow& f) { f.actors[3]->SetEnabled(false); }, 0,
+         [](FourInARow& f) { f.actors[3]->SetEnabled(true); },
+         "a.update d.enable b.update c.update d.update a.late b.late c.late d.late "},
+        {"a lights d's node, still ahead", [](FourInARow& f) { f.nodes[3]->SetActive(false); }, 0,
+         [](FourInARow& f) { f.nodes[3]->SetActive(true); },
+         "a.update d.enable b.update c.update d.update a.late b.late c.late d.late "},
+    };
+    for (const Case& c : cases) {
+        FourInARow f;
+        if (c.before != nullptr) c.before(f);
+        f.log.clear();
+        f.actors[c.actor]->once = [&f, act = c.act] { act(f); };
+        Frame(f.scene, 0.1f);
+        EXPECT_EQ(f.log, c.frame) << c.what;
+        // The frame after: everyone still there, in the order they were added.
+        f.log.clear();
+        Frame(f.scene, 0.1f);
+        std::string expected;
+        for (const char* phase : {".update ", ".late "}) {
+            for (int i = 0; i < 4; ++i) {
+                if (f.scene.IsAlive(f.nodes[i]->Id()) && f.actors[i]->IsActiveAndEnabled()) {
+                    expected += f.actors[i]->name + phase;
+                }
+            }
+        }
+        EXPECT_EQ(f.log, expected) << c.what << ", the next frame";
+    }
+}
+
+// Behaviours that only look after one of the two phases still get that one, and
+// switching off and on, or going dark and lit, keeps every behaviour's place.
+TEST(Scene, ABehaviourSwitchedOffAndOnKeepsItsPlace) {
+    struct UpdateOnly : Behaviour {
+        std::string* log;
+        explicit UpdateOnly(std::string* l) : log(l) {}
+        void Update(float) override { *log += "u.update "; }
+    };
+    struct LateOnly : Behaviour {
+        std::string* log;
+        explicit LateOnly(std::string* l) : log(l) {}
+        void LateUpdate(float) override { *log += "l.late "; }
+    };
+    Scene scene;
+    std::string log;
+    Node* first = scene.CreateNode("first");
+    Recorder& a = first->AddComponent<Recorder>(&log, "a");
+    LateOnly& late = first->AddComponent<LateOnly>(&log);
+    Node* second = scene.CreateNode("second");
+    UpdateOnly& update = second->AddComponent<UpdateOnly>(&log);
+    second->AddComponent<Recorder>(&log, "b");
+    const std::string steady = "a.update u.update b.update a.late l.late b.late ";
+    for (int i = 0; i < 3; ++i) Frame(scene, 0.1f);
+    log.clear();
+    Frame(scene, 0.1f);
+    EXPECT_EQ(log, steady);
+
+    const struct {
+        const char* what;
+        std::function<void(bool)> set;
+        const char* whileOff;
+    } switches[] = {
+        {"a", [&](bool on) { a.SetEnabled(on); }, "u.update b.update l.late b.late "},
+        {"the late-only one", [&](bool on) { late.SetEnabled(on); }, "a.update u.update b.update a.late b.late "},
+        {"the update-only one", [&](bool on) { update.SetEnabled(on); }, "a.update b.update a.late l.late b.late "},
+        {"the first node", [&](bool on) { first->SetActive(on); }, "u.update b.update b.late "},
+        {"the second node", [&](bool on) { second->SetActive(on); }, "a.update a.late l.late "},
+    };
+    for (const auto& s : switches) {
+        s.set(false);
+        log.clear();
+        Frame(scene, 0.1f);
+        Frame(scene, 0.1f);
+        EXPECT_EQ(log, std::string(s.whileOff) + s.whileOff) << s.what << " off";
+        s.set(true);
+        log.clear();
+        Frame(scene, 0.1f);
+        EXPECT_EQ(log, steady) << s.what << " back on";
     }
 }
 

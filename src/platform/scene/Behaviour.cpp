@@ -10,6 +10,16 @@ Scene& Behaviour::GetScene() const { return node->GetScene(); }
 Clock& Behaviour::GetClock() const { return node->GetScene().GetClock(); }
 Random& Behaviour::GetRandom() const { return node->GetScene().GetRandom(); }
 
+void Behaviour::Update(float /*dt*/) {
+    noUpdate = true;
+    if (node != nullptr) node->GetScene().Relist(*this);
+}
+
+void Behaviour::LateUpdate(float /*dt*/) {
+    noLateUpdate = true;
+    if (node != nullptr) node->GetScene().Relist(*this);
+}
+
 bool Behaviour::IsActiveAndEnabled() const {
     return enabled && node != nullptr && node->ActiveInHierarchy();
 }
@@ -18,6 +28,9 @@ void Behaviour::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
     if (node == nullptr || !node->ActiveInHierarchy()) return;
+    // The frame lists follow at once, so a behaviour switched off in the middle of
+    // an update is not called later in the same one.
+    GetScene().Relist(*this);
     if (value && !notifiedEnabled) {
         notifiedEnabled = true;
         OnEnable();

@@ -3,6 +3,8 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/UpdateGroup.h"
 
+#include <cstdint>
+
 namespace platform {
 
 class Node;
@@ -15,6 +17,10 @@ class Random;
 // Lifecycle: Awake when added; OnEnable each time it becomes active and enabled;
 // Start once, before its first Update; Update/LateUpdate every frame while active
 // and enabled; OnDisable when it stops being so; OnDestroy when its node goes.
+//
+// The scene keeps lists of the behaviours it calls each frame. One that does not
+// override Update (or LateUpdate) is dropped from that list the first time the
+// empty one here runs, so an override must not call these base versions.
 class Behaviour {
 public:
     virtual ~Behaviour() = default;
@@ -35,8 +41,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
-    virtual void LateUpdate(float /*dt*/) {}
+    virtual void Update(float dt);
+    virtual void LateUpdate(float dt);
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -65,6 +71,15 @@ private:
     bool queuedStart = false;      // on the scene's list of behaviours waiting to start
     bool awake = false;
     bool notifiedEnabled = false;  // OnEnable was called without a matching OnDisable
+    // The scene's frame lists: the place in them, which ones hold it, and which
+    // it never needs (its Update or LateUpdate is the empty one).
+    uint64_t order = 0;
+    int groupIndex = 0;
+    bool inUpdates = false;
+    bool inLateUpdates = false;
+    bool noUpdate = false;
+    bool noLateUpdate = false;
+    bool retired = false;  // its node has left the scene
 };
 
 }  // namespace platform

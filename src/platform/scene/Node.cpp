@@ -56,6 +56,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     }
     parent = newParent;
     newParent->children.push_back(std::move(self));
+    ++scene->structureVersion;
     MarkSubtreeDirty();
 
     if (worldPositionStays) {

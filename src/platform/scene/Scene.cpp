@@ -93,8 +93,33 @@ inline bool Live(const Node* node) { return node != nullptr && node->ActiveInHie
 }  // namespace
 
 void Scene::Register(Behaviour* behaviour) {
-    byGroup[static_cast<size_t>(behaviour->Group())].push_back(behaviour);
+    behaviour->order = nextOrder++;
+    ++structureVersion;
+    behaviour->groupIndex = static_cast<int>(behaviour->Group());
     QueueStart(behaviour);
+}
+
+void Scene::Relist(Behaviour& b) {
+    const bool live = !b.retired && b.started && b.enabled && Live(b.node);
+    const size_t group = static_cast<size_t>(b.groupIndex);
+    const bool update = live && !b.noUpdate;
+    if (update != b.inUpdates) {
+        b.inUpdates = update;
+        if (update) {
+            updates[group].Add(b.order, &b);
+        } else {
+            updates[group].Remove(b.order);
+        }
+    }
+    const bool late = live && !b.noLateUpdate;
+    if (late != b.inLateUpdates) {
+        b.inLateUpdates = late;
+        if (late) {
+            lateUpdates[group].Add(b.order, &b);
+        } else {
+            lateUpdates[group].Remove(b.order);
+        }
+    }
 }
 
 void Scene::QueueStart(Behaviour* behaviour) {
@@ -107,13 +132,14 @@ void Scene::Unregister(Node* node) {
     for (auto& b : node->behaviours) {
         Behaviour* raw = b.get();
         routines.StopOwnedBy(raw);
-        auto& list = byGroup[static_cast<size_t>(raw->Group())];
-        std::replace(list.begin(), list.end(), raw, static_cast<Behaviour*>(nullptr));
+        raw->retired = true;
+        Relist(*raw);
         std::replace(pendingStart.begin(), pendingStart.end(), raw, static_cast<Behaviour*>(nullptr));
         // A Start may destroy what waits later in the same batch.
         std::replace(startBatch.begin(), startBatch.end(), raw, static_cast<Behaviour*>(nullptr));
     }
     registriesDirty = true;
+    ++structureVersion;
     alive.erase(node->Id());
 }
 
@@ -123,6 +149,7 @@ void Scene::OnNodeActivationChanged(const std::vector<Node*>& changed, bool nowA
         Scratch<Behaviour*> list(callLists);
         for (auto& b : node->behaviours) list->push_back(b.get());
         for (Behaviour* b : *list) {
+            Relist(*b);
             if (nowActive) {
                 if (b->enabled && !b->notifiedEnabled) {
                     b->notifiedEnabled = true;
@@ -153,27 +180,19 @@ void Scene::RunStarts() {
         if (b->started || !b->IsActiveAndEnabled()) continue;
         b->started = true;
         b->Start();
+        Relist(*b);
     }
     startBatch.clear();
 }
 
+// Only behaviours that are started, enabled and active are on the lists; those
+// added during the walk wait for the next frame, as they always have.
 void Scene::Update(UpdateGroup group, float dt) {
-    auto& list = byGroup[static_cast<size_t>(group)];
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = list[i];
-        if (b != nullptr && b->started && b->enabled && Live(b->node)) b->Update(dt);
-    }
+    updates[static_cast<size_t>(group)].Walk(nextOrder, [dt](Behaviour* b) { b->Update(dt); });
 }
 
 void Scene::LateUpdate(float dt) {
-    for (auto& list : byGroup) {
-        const size_t count = list.size();
-        for (size_t i = 0; i < count; ++i) {
-            Behaviour* b = list[i];
-            if (b != nullptr && b->started && b->enabled && Live(b->node)) b->LateUpdate(dt);
-        }
-    }
+    for (auto& list : lateUpdates) list.Walk(nextOrder, [dt](Behaviour* b) { b->LateUpdate(dt); });
 }
 
 void Scene::TickPools() {
@@ -190,7 +209,6 @@ void Scene::FlushDestroyed() {
         }
     }
     if (registriesDirty) {
-        for (auto& list : byGroup) std::erase(list, nullptr);
         std::erase(pendingStart, nullptr);
         registriesDirty = false;
     }

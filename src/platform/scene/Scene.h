@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Random.h"
+#include "platform/scene/ActiveList.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/UpdateGroup.h"
@@ -47,6 +48,10 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const {
         return root->GetComponentInChildren<T>(includeInactive);
     }
+
+    // Changes whenever a node moves to another parent, a behaviour is added or a
+    // node leaves the scene: what was looked up along the tree may have moved.
+    uint64_t StructureVersion() const { return structureVersion; }
 
     Clock& GetClock() { return clock; }
     Random& GetRandom() { return random; }
@@ -111,6 +116,9 @@ private:
     };
 
     void Register(Behaviour* behaviour);
+    // Brings the behaviour's places on the frame lists in line with whether it is
+    // started, enabled and in an active hierarchy now.
+    void Relist(Behaviour& behaviour);
     // Puts a behaviour that has not started on the list RunStarts works through.
     void QueueStart(Behaviour* behaviour);
     void OnNodeActivationChanged(const std::vector<Node*>& changed, bool nowActive);
@@ -123,7 +131,10 @@ private:
     uint64_t nextId = 1;
     std::unique_ptr<Node> root;
     std::unordered_map<uint64_t, Node*> alive;
-    std::array<std::vector<Behaviour*>, static_cast<size_t>(UpdateGroup::Count)> byGroup;
+    uint64_t nextOrder = 1;  // behaviours in the order they were added
+    uint64_t structureVersion = 1;
+    std::array<ActiveList, static_cast<size_t>(UpdateGroup::Count)> updates;
+    std::array<ActiveList, static_cast<size_t>(UpdateGroup::Count)> lateUpdates;
     std::vector<Behaviour*> pendingStart;
     std::vector<Behaviour*> startBatch;  // the list RunStarts is working through
     ScratchLists<Node*> changeLists;

@@ -1,15 +1,23 @@
 #include "platform/ui/Button.h"
 
 #include "platform/scene/Node.h"
-#include "platform/ui/CanvasGroupState.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform::ui {
 
-Graphic* Button::Target() const { return targetGraphic ? targetGraphic : GetNode().GetComponent<Graphic>(); }
+Graphic* Button::Target() const {
+    if (targetGraphic != nullptr) return targetGraphic;
+    const uint64_t now = GetScene().StructureVersion();
+    if (ownGraphicVersion != now) {
+        ownGraphic = GetNode().GetComponent<Graphic>();
+        ownGraphicVersion = now;
+    }
+    return ownGraphic;
+}
 
 bool Button::Interactable() const {
-    return interactable && IsActiveAndEnabled() && CanvasGroupState::Of(GetNode()).interactable;
+    return interactable && IsActiveAndEnabled() && groups.Of(GetNode()).interactable;
 }
 
 bool Button::Click() {

@@ -2,6 +2,7 @@
 
 #include "platform/render/Color.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/ui/CanvasGroupChain.h"
 #include "platform/ui/PointerHandler.h"
 
 #include <functional>
@@ -45,6 +46,10 @@ private:
     Graphic* Target() const;
     bool pressed = false;
     bool over = false;
+    // Looked up along the tree once, not on every frame's tint.
+    mutable CanvasGroupChain groups;
+    mutable Graphic* ownGraphic = nullptr;
+    mutable uint64_t ownGraphicVersion = 0;
 };
 
 }  // namespace platform::ui

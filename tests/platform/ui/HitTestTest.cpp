@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "../SceneTestSupport.h"
+#include "platform/ui/CanvasGroupState.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectMask.h"
@@ -134,6 +136,64 @@ TEST(CanvasGroupTest, AlphaMultipliesAndGatesInteraction) {
     f.Tap(Centre);
     EXPECT_EQ(lower, 1);
     EXPECT_EQ(upper, 1);
+}
+
+// A button keeps what it found above it between frames: every change to the
+// tree or to the groups after it was first asked must still reach its answer.
+TEST(CanvasGroupTest, AButtonAskedEveryFrameFollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* what;
+        void (*before)(UiFixture&, Node* panel, Node* button);
+        void (*change)(UiFixture&, Node* panel, Node* button);
+        bool interactable;
+    };
+    const Case cases[] = {
+        {"a closed group added above", nullptr,
+         [](UiFixture&, Node* panel, Node*) { panel->AddComponent<ui::CanvasGroup>().interactable = false; }, false},
+        {"moved under a closed group", nullptr,
+         [](UiFixture& f, Node*, Node* button) {
+             Node* closed = f.canvasNode->CreateChild("closed");
+             closed->AddComponent<ui::CanvasGroup>().interactable = false;
+             button->SetParent(closed);
+         },
+         false},
+        {"a closed group above switched off",
+         [](UiFixture&, Node* panel, Node*) { panel->AddComponent<ui::CanvasGroup>().interactable = false; },
+         [](UiFixture&, Node* panel, Node*) { panel->GetComponent<ui::CanvasGroup>()->SetEnabled(false); }, true},
+        {"a group that ignores its parents added on the button",
+         [](UiFixture&, Node* panel, Node*) { panel->AddComponent<ui::CanvasGroup>().interactable = false; },
+         [](UiFixture&, Node*, Node* button) { button->AddComponent<ui::CanvasGroup>().ignoreParentGroups = true; },
+         true},
+        {"moved out from under a closed group that is then destroyed",
+         [](UiFixture&, Node* panel, Node*) { panel->AddComponent<ui::CanvasGroup>().interactable = false; },
+         [](UiFixture& f, Node* panel, Node* button) {
+             button->SetParent(f.canvasNode);
+             f.scene.DestroyImmediate(panel);
+         },
+         true},
+        {"a canvas of its own between it and a closed group on the outer canvas",
+         [](UiFixture& f, Node*, Node*) { f.canvasNode->AddComponent<ui::CanvasGroup>().interactable = false; },
+         [](UiFixture&, Node* panel, Node*) { panel->AddComponent<ui::Canvas>(); }, true},
+    };
+    for (const Case& c : cases) {
+        UiFixture f;
+        Node* panel = f.canvasNode->CreateChild("panel");
+        panel->AddComponent<ui::RectTransform>();
+        Node* button = panel->CreateChild("button");
+        button->AddComponent<ui::RectTransform>();
+        auto& b = button->AddComponent<ui::Button>();
+        if (c.before != nullptr) c.before(f, panel, button);
+        const bool first = b.Interactable();
+        testsupport::Frame(f.scene, 0.1f);
+        c.change(f, panel, button);
+        EXPECT_NE(first, c.interactable) << c.what << ": the change must change the answer";
+        EXPECT_EQ(b.Interactable(), c.interactable) << c.what;
+        EXPECT_EQ(b.Interactable(), ui::CanvasGroupState::Of(*button).interactable) << c.what;
+        // The tint shows it on a picture added only now.
+        auto& image = button->AddComponent<ui::Image>();
+        testsupport::Frame(f.scene, 0.1f);
+        EXPECT_EQ(image.stateTint.a, c.interactable ? 1.0f : b.disabledTint.a) << c.what;
+    }
 }
 
 TEST(JoystickTest, TakesOnlyFreePressesInItsZone) {

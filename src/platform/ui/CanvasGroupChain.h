@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/CanvasGroupState.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+class Node;
+}
+
+namespace platform::ui {
+
+class CanvasGroup;
+
+// CanvasGroupState::Of for a widget that asks every frame: the groups from its
+// node up to its canvas are found once and looked for again only after the
+// scene's tree or its behaviours changed; each answer then reads their flags.
+class CanvasGroupChain {
+public:
+    CanvasGroupState Of(const Node& node);
+
+private:
+    std::vector<const CanvasGroup*> groups;  // the first group of each node with one, nearest first
+    const Node* from = nullptr;
+    uint64_t version = 0;
+};
+
+}  // namespace platform::ui
