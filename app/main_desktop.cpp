@@ -44,10 +44,15 @@ constexpr const char* Usage =
     "  --press NAME@FRAME    during a screenshot run, tap the widget named NAME (or a\n"
     "                        path such as GamePlay/BtnInventory) before frame FRAME;\n"
     "                        repeat for several taps\n"
+    "  --frame-stats         at exit, print p50 / p99 / max of the simulation steps,\n"
+    "                        the drawn frames and the two together (ms); each drawn\n"
+    "                        frame then waits for the GPU to finish\n"
     "  --help                this text\n"
     "\n"
     "Play: drag in the lower part of the window (or WASD / arrow keys, or a gamepad's\n"
-    "left stick) to walk; click or tap buttons.\n";
+    "left stick) to walk; click or tap buttons. F3 shows or hides a graph of the\n"
+    "last frames' times (orange: simulation, blue: drawing; green line 8 ms, yellow\n"
+    "line 16.7 ms).\n";
 
 std::string DefaultDataDir() {
     // The same folder platform::Files::DefaultDataFolder names, made by SDL.
@@ -83,6 +88,8 @@ int main(int argc, char** argv) {
             verbose = true;
         } else if (arg == "--mute") {
             settings.mute = true;
+        } else if (arg == "--frame-stats") {
+            settings.frameStats = true;
         } else if (auto read = app::ReadGameOption(line, arg, options)) {
             if (*read != 0) return *read;
         } else if (arg == "--window") {

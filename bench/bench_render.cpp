@@ -1,11 +1,26 @@
-// Render and simulation cost per frame on a busy scene: about 200 models of every
-// primitive, 40 overhead displays (health bar, level badge, label), a few particle
-// effects and a screen of widgets, drawn through an offscreen target in a hidden
-// window; and the same for the real game on Map1 after a first start. Needs a display (run it under xvfb-run); without one it says so and
-// skips.
+// Render and simulation cost per frame at 540x960, drawn through an offscreen
+// target in a hidden window:
+// - BM_BattleFrame: the real game in a fight held steady (blows do no harm), with
+//   p50 / p99 / max of the simulation, the drawing and the two together (ms);
+// - BM_EmptyScene: a scene with nothing in it beside a bare GL clear and blit of
+//   the same target, timed in turns in the same loop, and their ratio;
+// - BM_BareClearBlit: that reference alone;
+// - a busy made-up scene (about 200 models of every primitive, 40 overhead
+//   displays, particles, a screen of widgets) and Map1 after a first start.
+// The drawing waits for the GPU (glFinish), so a software rasteriser counts too.
+// Multisampling follows the desktop game: none on a software rasteriser (set
+// BENCH_SAMPLES=N to choose). Needs a display (run it under xvfb-run); without
+// one it says so and skips.
 //
 //   xvfb-run -a -s "-screen 0 540x960x24" build/bench/bench_render
+//   xvfb-run -a ... build/bench/bench_render --benchmark_filter='Battle|Empty|Bare' --benchmark_repetitions=5
 //   xvfb-run -a ... build/bench/bench_render --shot busy.png   (also writes the frame)
+//   xvfb-run -a ... build/bench/bench_render --battle-shot battle.png   (the battle's frame)
+//   xvfb-run -a ... build/bench/bench_render --graph-shot graph.png     (with the F3 frame-time graph)
+#include "battle/BattleArea.h"
+#include "battle/MonsterControl.h"
+#include "battle/PlayerCombat.h"
+#include "core/GameController.h"
 #include "game/Game.h"
 #include "platform/log/Log.h"
 #include "platform/math/Random.h"
@@ -14,10 +29,14 @@
 #include "platform/render/Model.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/FillRenderer.h"
+#include "platform/sdl/FrameGraph.h"
 #include "platform/sdl/Gl.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/Window.h"
+#include "platform/time/FrameStats.h"
+#include "platform/time/FrameTimes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -25,14 +44,22 @@
 #include "platform/ui/ModelView.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/PlayerController.h"
+#include "world/LandControl.h"
+#include "world/MapController.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <cstdio>
 #include <cstdlib>
 #include <stdlib.h>
+#include <unistd.h>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -312,7 +339,8 @@ struct Display {
     sdl::Window window;
     sdl::Renderer renderer;
     bool ok = false;
-    std::string error;
+    int samples = 0;
+    std::string error, describe;
     Display() {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             error = SDL_GetError();
@@ -323,7 +351,12 @@ struct Display {
         ws.vsync = false;
         if (!window.Open(ws, error)) return;
         sdl::Renderer::Settings rs;
+        // As the desktop game does: a software rasteriser draws without multisampling.
+        std::string gl = window.Describe();
+        if (gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos) rs.samples = 0;
         if (const char* msaa = std::getenv("BENCH_SAMPLES")) rs.samples = std::atoi(msaa);
+        samples = rs.samples;
+        describe = gl;
         ok = renderer.Init(rs, error);
     }
     ~Display() {
@@ -400,14 +433,199 @@ void BM_Map1Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Map1Frame)->Unit(benchmark::kMillisecond);
 
+using BenchClock = std::chrono::steady_clock;
+
+double Milliseconds(BenchClock::time_point a, BenchClock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+void ReportSpread(benchmark::State& state, const std::string& name, const FrameTimes& times) {
+    state.counters[name + "_p50"] = times.Percentile(0.5);
+    state.counters[name + "_p99"] = times.Percentile(0.99);
+    state.counters[name + "_max"] = times.Max();
+}
+
+// What every frame costs before it draws anything: clearing a target of the
+// game's size (colour and depth, no multisampling) and blitting it to the window.
+class BareTarget {
+public:
+    BareTarget(int width, int height) : width(width), height(height) {
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    ~BareTarget() {
+        glDeleteFramebuffers(1, &framebuffer);
+        GLuint rbs[] = {color, depth};
+        glDeleteRenderbuffers(2, rbs);
+    }
+    void Frame() {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, width, height);
+        glClearColor(0.56f, 0.83f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glFinish();
+    }
+
+private:
+    int width, height;
+    GLuint framebuffer = 0, color = 0, depth = 0;
+};
+
+void BM_BareClearBlit(benchmark::State& state) {
+    BareTarget bare(static_cast<int>(ScreenSize.x), static_cast<int>(ScreenSize.y));
+    for (auto _ : state) bare.Frame();
+}
+BENCHMARK(BM_BareClearBlit)->Unit(benchmark::kMillisecond);
+
+// A scene with nothing in it (the sky alone) and the bare reference, in turns in
+// the same loop so both see the same load on the machine; the time is the scene's.
+void BM_EmptyScene(benchmark::State& state) {
+    Scene empty{3};
+    BareTarget bare(static_cast<int>(ScreenSize.x), static_cast<int>(ScreenSize.y));
+    FrameTimes sceneTimes, bareTimes;
+    for (int i = 0; i < 10; ++i) {
+        display->renderer.Render(empty, ScreenSize);
+        bare.Frame();
+    }
+    for (auto _ : state) {
+        auto t0 = BenchClock::now();
+        bare.Frame();
+        auto t1 = BenchClock::now();
+        display->renderer.Render(empty, ScreenSize);
+        glFinish();
+        auto t2 = BenchClock::now();
+        bareTimes.Add(Milliseconds(t0, t1));
+        sceneTimes.Add(Milliseconds(t1, t2));
+        state.SetIterationTime(Milliseconds(t1, t2) / 1000.0);
+    }
+    ReportSpread(state, "empty", sceneTimes);
+    ReportSpread(state, "bare", bareTimes);
+    state.counters["ratio_p50"] = sceneTimes.Percentile(0.5) / std::max(1e-6, bareTimes.Percentile(0.5));
+}
+BENCHMARK(BM_EmptyScene)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The real game in a fight: the shipped content with the tutorial skipped, the
+// hero walked into the second battle area of the first land, his pet fighting
+// its monsters. Blows land but do no harm, so the fight holds for the whole run.
+class SteadyBattle {
+public:
+    SteadyBattle() {
+        namespace fs = std::filesystem;
+        const fs::path base = fs::temp_directory_path() / ("bench_render_battle_" + std::to_string(::getpid()));
+        fs::remove_all(base);
+        fs::create_directories(base);
+        fs::copy(TAMERLANDS_CONTENT_DIR, base / "content", fs::copy_options::recursive);
+        nlohmann::json settings;
+        std::ifstream(base / "content" / "game.json") >> settings;
+        settings["settings"]["tutorial"]["skipTutorial"] = true;
+        std::ofstream(base / "content" / "game.json") << settings.dump(2);
+        folder = base.string();
+
+        game::GameOptions options;
+        options.dataDir = (base / "data").string();
+        options.contentDir = (base / "content").string();
+        options.seed = 3;
+        instance = std::make_unique<game::Game>(options);
+        instance->GetInput().SetScreenSize(ScreenSize);
+        auto* gc = game::GameController::ins;
+        auto heroFree = [gc] {
+            return gc->mapController != nullptr && !gc->LoadingMap() && !gc->player->BusyTime();
+        };
+        for (int i = 0; i < 600 && !heroFree(); ++i) instance->Frame(Step);
+        area = gc->mapController->allLandInMap.at(0)->allBattleAreas.at(1);
+        for (int i = 0; i < 900 && !area->isFight; ++i) {
+            Vector3 d = area->GetNode().Position() - gc->player->main->Position();
+            d.y = 0;
+            d = d.Normalized();
+            instance->GetInput().SetAxes({d.x, d.z});
+            Frame();
+        }
+        instance->GetInput().SetAxes({});
+        for (int i = 0; i < 300; ++i) Frame();  // the fight under way, pools and buffers grown
+    }
+    ~SteadyBattle() {
+        instance.reset();
+        std::filesystem::remove_all(folder);
+    }
+    void Frame() {
+        for (game::MonsterControl* m : area->monsterInArea) m->atk = 0.0f;
+        for (game::MonsterControl* m : game::GameController::ins->player->playerCombat->petInSquad) m->atk = 0.0f;
+        instance->Frame(Step);
+    }
+    bool Fighting() const { return area->isFight; }
+    Scene& GetScene() { return instance->GetScene(); }
+
+    static constexpr float Step = 1.0f / 60.0f;
+
+private:
+    std::string folder;
+    std::unique_ptr<game::Game> instance;
+    game::BattleArea* area = nullptr;
+};
+
+void BM_BattleFrame(benchmark::State& state) {
+    SteadyBattle battle;
+    if (!battle.Fighting()) {
+        state.SkipWithError("the hero never got into the fight");
+        return;
+    }
+    for (int i = 0; i < 30; ++i) {
+        battle.Frame();
+        display->renderer.Render(battle.GetScene(), ScreenSize);
+        glFinish();
+    }
+    FrameTimes simulation, render, both;
+    for (auto _ : state) {
+        auto t0 = BenchClock::now();
+        battle.Frame();
+        auto t1 = BenchClock::now();
+        display->renderer.Render(battle.GetScene(), ScreenSize);
+        glFinish();
+        auto t2 = BenchClock::now();
+        simulation.Add(Milliseconds(t0, t1));
+        render.Add(Milliseconds(t1, t2));
+        both.Add(Milliseconds(t0, t2));
+        state.SetIterationTime(Milliseconds(t0, t2) / 1000.0);
+    }
+    ReportSpread(state, "sim", simulation);
+    ReportSpread(state, "render", render);
+    ReportSpread(state, "frame", both);
+    state.counters["models"] = display->renderer.SceneStats().models;
+    state.counters["drawCalls"] = display->renderer.SceneStats().drawCalls;
+    state.counters["uiQuads"] = display->renderer.UiQuads();
+}
+// A fixed number of frames, so p99 always stands on the same count (the 10th slowest of 1000).
+BENCHMARK(BM_BattleFrame)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string shot;
+    std::string shot, battleShot, graphShot;
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) {
             shot = argv[++i];
+            continue;
+        }
+        if (std::strcmp(argv[i], "--battle-shot") == 0 && i + 1 < argc) {
+            battleShot = argv[++i];
+            continue;
+        }
+        if (std::strcmp(argv[i], "--graph-shot") == 0 && i + 1 < argc) {
+            graphShot = argv[++i];
             continue;
         }
         args.push_back(argv[i]);
@@ -420,15 +638,41 @@ int main(int argc, char** argv) {
         return 0;
     }
     display = &screen;
-    if (!shot.empty()) {
-        BusyScene busy;
-        for (int i = 0; i < 60; ++i) busy.Simulate(1.0f / 60.0f);
-        screen.renderer.Render(busy.scene, ScreenSize);
+    benchmark::AddCustomContext("gl", screen.describe);
+    benchmark::AddCustomContext("samples", std::to_string(screen.samples));
+    auto write = [&screen](Scene& scene, const std::string& file) {
+        screen.renderer.Render(scene, ScreenSize);
         int w = 0, h = 0;
         auto pixels = screen.renderer.ReadPixels(w, h);
         std::string error;
-        if (!sdl::WritePng(shot, pixels, w, h, error)) std::fprintf(stderr, "bench_render: %s\n", error.c_str());
-        else std::printf("bench_render: wrote %s\n", shot.c_str());
+        if (!sdl::WritePng(file, pixels, w, h, error)) std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+        else std::printf("bench_render: wrote %s\n", file.c_str());
+    };
+    if (!shot.empty()) {
+        BusyScene busy;
+        for (int i = 0; i < 60; ++i) busy.Simulate(1.0f / 60.0f);
+        write(busy.scene, shot);
+    }
+    if (!battleShot.empty()) {
+        SteadyBattle battle;
+        write(battle.GetScene(), battleShot);
+    }
+    if (!graphShot.empty()) {
+        // The battle with the desktop game's frame-time graph over it, fed by the
+        // frames just timed.
+        SteadyBattle battle;
+        FrameStats stats;
+        for (size_t i = 0; i < FrameStats::Recent; ++i) {
+            auto t0 = BenchClock::now();
+            battle.Frame();
+            auto t1 = BenchClock::now();
+            screen.renderer.Render(battle.GetScene(), ScreenSize);
+            glFinish();
+            stats.AddDrawn(Milliseconds(t0, t1), Milliseconds(t1, BenchClock::now()));
+        }
+        screen.renderer.overlay = [&stats](sdl::FillRenderer& over, Vector2 size) { sdl::FrameGraph::Add(stats, over, size); };
+        write(battle.GetScene(), graphShot);
+        screen.renderer.overlay = nullptr;
     }
     benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks();

@@ -458,26 +458,31 @@ public:
     }
 
 private:
+    // The reads below run a few hundred times per file: kept inline.
     std::size_t Left() const { return static_cast<std::size_t>(end - at); }
 
-    bool Byte(std::uint8_t& value) {
+    [[gnu::always_inline]] bool Byte(std::uint8_t& value) {
         if (at == end) return false;
         value = static_cast<std::uint8_t>(*at++);
         return true;
     }
-    bool Int32(std::int32_t& value) {
+    [[gnu::always_inline]] bool Int32(std::int32_t& value) {
         if (Left() < 4) return false;
         std::uint32_t bits = 0;
-        for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(at[i])) << (8 * i);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&bits, at, 4);
+        } else {
+            for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(at[i])) << (8 * i);
+        }
         value = static_cast<std::int32_t>(bits);
         at += 4;
         return true;
     }
-    bool Code(nrbf::RecordType type) {
+    [[gnu::always_inline]] bool Code(nrbf::RecordType type) {
         std::uint8_t code = 0;
         return Byte(code) && code == static_cast<std::uint8_t>(type);
     }
-    bool Is(std::int32_t expected) {
+    [[gnu::always_inline]] bool Is(std::int32_t expected) {
         std::int32_t value = 0;
         return Int32(value) && value == expected;
     }

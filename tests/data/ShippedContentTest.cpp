@@ -105,6 +105,42 @@ TEST(ShippedContent, MapsRiseLandByLandAndHoldTheirSideActivities) {
     }
 }
 
+// A gate's price in clears of its own land's areas: coins fall at 3 per shown level
+// and monster, so one clear of an area is worth 3 x its mean level x its mean count.
+double ClearsOfOwnLand(const TileMapData& land) {
+    double perClear = 0.0;
+    for (const AreaData& a : land.areaDatas) {
+        auto mean = [](const NullableList<int>& values) {
+            double sum = 0.0;
+            for (int v : *values) sum += v;
+            return values->empty() ? 0.0 : sum / static_cast<double>(values->size());
+        };
+        perClear += 3.0 * mean(a.level) * mean(a.number);
+    }
+    perClear /= static_cast<double>(land.areaDatas.size());
+    return land.gateDatas[0].coinRequired / perClear;
+}
+
+// The bot's walls came from gates that cost half as many clears again as the gate
+// before (World 1's 650 -> 1280 coins): the time to open a land must grow, never jump.
+// The tutorial land's gate is left out: it is the first minute, tuned by hand.
+TEST(ShippedContent, NoGateCostsFarMoreClearsThanTheOneBefore) {
+    double previous = 0.0;
+    std::string previousName;
+    for (const MapData& map : Shipped().mapData) {
+        for (size_t t = &map == &Shipped().mapData.front() ? 1 : 0; t + 1 < map.tileMapDatas.size(); ++t) {
+            const double clears = ClearsOfOwnLand(map.tileMapDatas[t]);
+            const std::string name = map.nameMap + " land " + std::to_string(t);
+            if (previous > 0.0) {
+                EXPECT_LE(clears, previous * 1.35) << name << " after " << previousName;
+                EXPECT_GE(clears, previous * 0.7) << name << " after " << previousName;
+            }
+            previous = clears;
+            previousName = name;
+        }
+    }
+}
+
 TEST(ShippedContent, GameSettingsHoldTheSquadAndTheExperienceTable) {
     const GameConfig& config = Shipped().config;
     ASSERT_EQ(config.squadPetUse.size(), 5u);

@@ -51,6 +51,16 @@ LIBGL_ALWAYS_SOFTWARE=1 '${XVFB_RUN}' -a -s '-screen 0 540x960x24' \
 ${shot_game} --data-dir '${shot_dir}/data' --mute --screenshot '${shot_dir}/shot.png' --frames 300 && \
 '$<TARGET_FILE:check_screenshot>' '${shot_dir}/shot.png' 540 960 16")
     set_tests_properties(Desktop.ScreenshotUnderXvfb PROPERTIES TIMEOUT 120)
+    # --frame-stats reports, at exit, every step and the drawn frame of a short run.
+    set(stats_dir ${CMAKE_BINARY_DIR}/test-data/desktop-frame-stats)
+    add_test(NAME Desktop.FrameStatsAtExit
+      COMMAND sh -c "rm -rf '${stats_dir}' && mkdir -p '${stats_dir}' && \
+LIBGL_ALWAYS_SOFTWARE=1 '${XVFB_RUN}' -a -s '-screen 0 540x960x24' \
+${shot_game} --data-dir '${stats_dir}/data' --mute --frame-stats --screenshot '${stats_dir}/shot.png' --frames 30 \
+> '${stats_dir}/out.txt' && cat '${stats_dir}/out.txt' && \
+grep -Eq 'simulation \\(per step\\) +30 ' '${stats_dir}/out.txt' && \
+grep -Eq 'render \\(per drawn frame\\) +1 ' '${stats_dir}/out.txt'")
+    set_tests_properties(Desktop.FrameStatsAtExit PROPERTIES TIMEOUT 120)
   else()
     message(STATUS "xvfb-run not found: the desktop screenshot test is skipped")
   endif()

@@ -322,6 +322,37 @@ TEST_F(FirstRun, ANewPlayerIsLedFromTheDragHintToTheCollection) {
                             "tutorial_evolve", "tutorial_inventory"}) {
         EXPECT_EQ(Saved(key), 3) << key;
     }
+    if (HasFatalFailure()) return;
+
+    // The gate the tutorial led to opens once the rest of its price is fought for.
+    game::Gatetutorial& gate = InMap<game::Gatetutorial>();
+    const int owed = gate.gateData->coinRequired - gate.gateData->coinCurrent;
+    ASSERT_GT(owed, 0) << "the first visit does not pay the whole gate";
+    for (int round = 0; round < 8 && Gm().Coin() < owed; ++round) {
+        for (game::BattleArea* area : Map().allLandInMap.at(0)->allBattleAreas) {
+            if (area->statusBattle != game::StatusBattle::MonsterNormal || Gm().Coin() >= owed) continue;
+            ASSERT_TRUE(WalkTo(area->GetNode().Position(), 0.8f));
+            RunUntil([&] { return area->statusBattle == game::StatusBattle::Clear; }, 60 * 60);
+            Seconds(3.0f);  // the coins fly in, a box may come up
+            if (Shows("PopTreasure/BtnLoseIt")) {
+                ASSERT_TRUE(Press("PopTreasure/BtnLoseIt"));
+            }
+            if (Tame().Showing()) {
+                ASSERT_TRUE(Press("PopTame/BtnCollection"));
+            }
+        }
+        if (Gm().Coin() < owed) Seconds(31.0f);  // the next groups arrive
+    }
+    ASSERT_GE(Gm().Coin(), owed);
+    const Vector3 at = gate.GetNode().Position();
+    ASSERT_TRUE(WalkTo({at.x - 3.5f, 0, at.z}));
+    ASSERT_TRUE(WalkTo(at, 0.4f));
+    ASSERT_TRUE(RunUntil([&] { return Shows("BtnPayCoin"); }, 60));
+    ASSERT_TRUE(Press("BtnPayCoin"));
+    const int land = gate.gateData->indexLandOpen;
+    EXPECT_TRUE(RunUntil([&] { return Map().dataMap->tileMapDatas.at(static_cast<size_t>(land)).isOpen; }, 5 * 60))
+        << "the gate opened its land";
+    EXPECT_EQ(T().healling.state, State::End) << "and the tutorial stays finished";
 }
 
 // A restart after each stage: what the store holds, what shows at the next start,

@@ -24,21 +24,22 @@ public:
     void Reserve(std::size_t size) {
         if (bytes->size() < size) bytes->resize(size);
     }
-    // Room for `count` bytes at the end, to be filled by the caller.
-    char* Extend(std::size_t count) {
+    // Room for `count` bytes at the end, to be filled by the caller. This and
+    // the small writes run for every value of a stream: kept inline.
+    [[gnu::always_inline]] char* Extend(std::size_t count) {
         if (count > bytes->size() - used) Grow(count);
         char* at = bytes->data() + used;
         used += count;
         return at;
     }
 
-    void WriteByte(std::uint8_t value) { *Extend(1) = static_cast<char>(value); }
-    void WriteInt32(std::int32_t value) { Store(static_cast<std::uint32_t>(value), Extend(4)); }
-    void WriteSingle(float value) { Store(std::bit_cast<std::uint32_t>(value), Extend(4)); }
+    [[gnu::always_inline]] void WriteByte(std::uint8_t value) { *Extend(1) = static_cast<char>(value); }
+    [[gnu::always_inline]] void WriteInt32(std::int32_t value) { Store(static_cast<std::uint32_t>(value), Extend(4)); }
+    [[gnu::always_inline]] void WriteSingle(float value) { Store(std::bit_cast<std::uint32_t>(value), Extend(4)); }
     void WriteLittleEndian(std::uint64_t value, int size);
     // A length-prefixed string (7-bit encoded length, then the UTF-8 bytes).
     void WriteString(std::string_view text);
-    void WriteBytes(std::string_view raw) {
+    [[gnu::always_inline]] void WriteBytes(std::string_view raw) {
         if (!raw.empty()) std::memcpy(Extend(raw.size()), raw.data(), raw.size());
     }
 
@@ -51,7 +52,7 @@ public:
         return std::move(*bytes);
     }
 
-    static void Store(std::uint32_t value, char* at) {
+    [[gnu::always_inline]] static void Store(std::uint32_t value, char* at) {
         if constexpr (std::endian::native == std::endian::little) {
             std::memcpy(at, &value, 4);
         } else {
@@ -60,7 +61,7 @@ public:
     }
 
 private:
-    void Grow(std::size_t count);
+    [[gnu::cold]] void Grow(std::size_t count);
 
     std::string own;
     std::string* bytes;

@@ -43,19 +43,7 @@ std::vector<bool> FlagsFromBytes(std::string_view bytes) {
     if constexpr (WordAccess) {
 #if defined(__GLIBCXX__)
         std::_Bit_type* words = flags.begin()._M_p;
-        auto gather = [](const char* from) {
-            std::uint64_t word = 0;
-            for (int part = 0; part < 8; ++part) word |= GatherEight(from + 8 * part) << (8 * part);
-            return word;
-        };
-        for (; done + 64 <= bytes.size(); done += 64) *words++ = gather(bytes.data() + done);
-        if (done < bytes.size()) {
-            // The last word from a copy padded with zeros: its unused bits stay clear.
-            char last[64] = {};
-            std::memcpy(last, bytes.data() + done, bytes.size() - done);
-            *words = gather(last);
-            done = bytes.size();
-        }
+        for (; done + 8 <= bytes.size(); done += 8) words[done / 64] |= GatherEight(bytes.data() + done) << (done % 64);
 #endif
     }
     auto out = flags.begin() + static_cast<std::ptrdiff_t>(done);
@@ -68,18 +56,9 @@ void BytesFromFlags(const std::vector<bool>& flags, char* out) {
     if constexpr (WordAccess) {
 #if defined(__GLIBCXX__)
         const std::_Bit_type* words = flags.begin()._M_p;
-        auto spread = [](std::uint64_t word, char* to) {
-            for (int part = 0; part < 8; ++part) {
-                const std::uint64_t bytes = SpreadTable[(word >> (8 * part)) & 0xFF];
-                std::memcpy(to + 8 * part, &bytes, 8);
-            }
-        };
-        for (; done + 64 <= flags.size(); done += 64, ++words) spread(*words, out + done);
-        if (done < flags.size()) {
-            char last[64];
-            spread(*words, last);
-            std::memcpy(out + done, last, flags.size() - done);
-            done = flags.size();
+        for (; done + 8 <= flags.size(); done += 8) {
+            const std::uint64_t bytes = SpreadTable[(words[done / 64] >> (done % 64)) & 0xFF];
+            std::memcpy(out + done, &bytes, 8);
         }
 #endif
     }

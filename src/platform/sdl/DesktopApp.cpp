@@ -10,8 +10,11 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 
+#include "platform/sdl/FrameGraph.h"
+
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -20,6 +23,10 @@ namespace platform::sdl {
 namespace {
 constexpr float Step60 = 1.0f / 60.0f;
 constexpr float StickDeadZone = 0.2f;
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 }  // namespace
 
 DesktopApp::DesktopApp(DesktopSettings s) : settings(std::move(s)) {}
@@ -72,6 +79,9 @@ bool DesktopApp::Start() {
     if (!settings.mute && settings.screenshot.empty()) audioDevice.Open(*hooks.audio);
     hooks.audio->onVibrate = [this] {
         if (gamepad) SDL_GameControllerRumble(gamepad, 0x6000, 0xC000, 180);
+    };
+    renderer.overlay = [this](FillRenderer& over, Vector2 size) {
+        if (showGraph) FrameGraph::Add(frameStats, over, size);
     };
     UpdateScreen();
     EnsureJoystick();
@@ -166,6 +176,9 @@ void DesktopApp::HandleEvent(const SDL_Event& e, bool& running) {
             break;
         }
         break;
+    case SDL_KEYDOWN:
+        if (e.key.keysym.scancode == SDL_SCANCODE_F3 && !e.key.repeat) showGraph = !showGraph;
+        break;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         mouseDown = true;
@@ -243,11 +256,24 @@ void DesktopApp::UpdateAxes() {
 }
 
 void DesktopApp::Step(float dt) {
+    const auto start = std::chrono::steady_clock::now();
     // The mixer must not read a source the game is changing.
     audioDevice.Lock();
     hooks.frame(dt);
     audioDevice.Unlock();
     EnsureJoystick();
+    const double ms = MillisecondsSince(start);
+    frameStats.AddStep(ms);
+    stepsMs += ms;
+}
+
+void DesktopApp::Draw() {
+    const auto start = std::chrono::steady_clock::now();
+    renderer.Render(*hooks.scene, window.DrawableSize());
+    // Without waiting, the time would be only the handing over of the work.
+    if (settings.frameStats || showGraph) glFinish();
+    frameStats.AddDrawn(stepsMs, MillisecondsSince(start));
+    stepsMs = 0.0;
 }
 
 void DesktopApp::LogFirstFrame() {
@@ -283,7 +309,7 @@ int DesktopApp::RunScreenshot() {
         }
         Step(Step60);
     }
-    renderer.Render(*hooks.scene, window.DrawableSize());
+    Draw();
     LogFirstFrame();
     int width = 0, height = 0;
     std::vector<uint8_t> pixels = renderer.ReadPixels(width, height);
@@ -321,7 +347,7 @@ void DesktopApp::RunInteractive() {
             SDL_Delay(50);  // nothing to see; do not spin
             continue;
         }
-        renderer.Render(*hooks.scene, window.DrawableSize());
+        Draw();
         window.Swap();
         if (!firstFrameShown) LogFirstFrame();
         if (steps == 0) SDL_Delay(1);
@@ -346,6 +372,7 @@ int DesktopApp::Run() {
     }
     if (hooks.quit) hooks.quit();
     Stop();
+    if (settings.frameStats) std::fputs(frameStats.Report().c_str(), stdout);
     return result;
 }
 

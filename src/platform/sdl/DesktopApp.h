@@ -6,6 +6,7 @@
 #include "platform/sdl/AudioDevice.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Window.h"
+#include "platform/time/FrameStats.h"
 #include "platform/ui/EventSystem.h"
 
 #include <chrono>
@@ -48,6 +49,10 @@ struct DesktopSettings {
         std::string widget;
     };
     std::vector<Press> presses;
+    // At exit, print how the simulation steps and drawn frames were spread (p50,
+    // p99, max). While it is on, each drawn frame waits for the GPU to finish, so
+    // its time is the whole drawing, not just handing the work over.
+    bool frameStats = false;
     // When the program started: the first frame shown logs how long it took.
     std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 };
@@ -55,7 +60,8 @@ struct DesktopSettings {
 // The desktop game: the window, the fixed-step loop with one drawn frame per
 // pass, keyboard, mouse, touch and gamepad input (widgets first, then the
 // joystick), the audio device and gamepad rumble, pause on focus loss or
-// minimising, and the quit hook on close.
+// minimising, and the quit hook on close. F3 shows or hides a graph of the last
+// frames' times.
 class DesktopApp {
 public:
     DesktopApp(DesktopHooks hooks, DesktopSettings settings);
@@ -87,6 +93,7 @@ private:
     void EnsureJoystick();
     void SetPaused(bool paused);
     void Step(float dt);
+    void Draw();
     void LogFirstFrame();
 
     DesktopHooks hooks;
@@ -97,6 +104,9 @@ private:
     std::optional<ui::EventSystem> events;  // with the game's hooks
     NodeRef fallbackControls;
     _SDL_GameController* gamepad = nullptr;
+    FrameStats frameStats;
+    double stepsMs = 0.0;  // simulation since the last drawn frame
+    bool showGraph = false;
     bool mouseDown = false;
     bool paused = false;
     bool firstFrameShown = false;

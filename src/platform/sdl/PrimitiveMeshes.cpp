@@ -3,7 +3,9 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector3.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <utility>
 
@@ -138,6 +140,27 @@ void MakeTorus(Builder b, int segments, int sides) {
 
 void MakePlane(Builder b) { b.Quad({-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}); }
 
+// Turns every triangle of a closed shape so that cross(b - a, c - a) points out
+// of the shape. `inside` gives, for a point on the surface, a point inside the
+// solid beneath it.
+template <typename Inside>
+void TurnOutward(std::vector<float>& v, Inside inside) {
+    for (size_t t = 0; t + 12 <= v.size(); t += 12) {
+        // The capsule's caps move apart by their w, so its band is flat until the
+        // shader stretches it: judge each corner where a stretched capsule has it.
+        auto corner = [&](size_t i) {
+            const float* c = &v[t + i * 4];
+            return Vector3{c[0], c[1] + c[3] * 0.25f, c[2]};
+        };
+        Vector3 a = corner(0), b = corner(1), c = corner(2);
+        Vector3 centre = (a + b + c) * (1.0f / 3.0f);
+        if (Vector3::Dot(Vector3::Cross(b - a, c - a), centre - inside(centre)) < 0.0f) {
+            std::swap_ranges(v.begin() + static_cast<std::ptrdiff_t>(t + 4), v.begin() + static_cast<std::ptrdiff_t>(t + 8),
+                             v.begin() + static_cast<std::ptrdiff_t>(t + 8));
+        }
+    }
+}
+
 }  // namespace
 
 PrimitiveMeshes::PrimitiveMeshes() {
@@ -148,6 +171,20 @@ PrimitiveMeshes::PrimitiveMeshes() {
     MakeCone({vertices[static_cast<size_t>(PrimitiveShape::Cone)]}, 14);
     MakeTorus({vertices[static_cast<size_t>(PrimitiveShape::Torus)]}, 18, 8);
     MakePlane({vertices[static_cast<size_t>(PrimitiveShape::Plane)]});
+
+    auto centre = [](Vector3) { return Vector3{}; };
+    for (PrimitiveShape shape : {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Cylinder, PrimitiveShape::Cone})
+        TurnOutward(vertices[static_cast<size_t>(shape)], centre);
+    // Either cap's centre, or the axis beside the band.
+    TurnOutward(vertices[static_cast<size_t>(PrimitiveShape::Capsule)], [](Vector3 p) {
+        return Vector3{0, std::clamp(p.y, -0.25f, 0.25f), 0};
+    });
+    // The middle of the tube nearest the point.
+    TurnOutward(vertices[static_cast<size_t>(PrimitiveShape::Torus)], [](Vector3 p) {
+        Vector3 around{p.x, p.y, 0};
+        float r = around.Magnitude();
+        return r > 0 ? around * (0.35f / r) : Vector3{};
+    });
 }
 
 }  // namespace platform::sdl

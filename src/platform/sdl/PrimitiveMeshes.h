@@ -11,7 +11,9 @@ namespace platform::sdl {
 // -0.5..0.5 on every axis; cylinders, cones and capsules stand along y, a plane
 // lies in x/z facing up, a torus is a ring in x/y around the z axis. For the
 // capsule w is +1 on the upper cap and -1 on the lower one, so the shader can
-// stretch the middle without squashing the round ends; elsewhere w is 0.
+// stretch the middle without squashing the round ends; elsewhere w is 0. Every
+// triangle of a closed shape (all but the plane) turns cross(b - a, c - a) out of
+// the shape, so the faces turned away from the viewer can be skipped.
 struct PrimitiveMeshes {
     static constexpr int ShapeCount = 7;
     std::array<std::vector<float>, ShapeCount> vertices;

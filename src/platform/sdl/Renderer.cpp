@@ -34,6 +34,7 @@ bool Renderer::Init(const Settings& settings, std::string& error) {
         samples = std::min(samples, static_cast<int>(most));
     }
     if (!sceneRenderer.Init(error)) return false;
+    if (!fillRenderer.Init(error)) return false;
     if (!uiRenderer.Init(settings.fontRegular, settings.fontBold, error)) return false;
     uiRenderer.drawModelView = [this](const ui::WidgetDraw& item, const ui::ModelView& modelView) {
         DrawModelView(item, modelView);
@@ -43,6 +44,7 @@ bool Renderer::Init(const Settings& settings, std::string& error) {
 
 void Renderer::Shutdown() {
     sceneRenderer.Shutdown();
+    fillRenderer.Shutdown();
     uiRenderer.Shutdown();
     GLuint fbs[] = {msFramebuffer, framebuffer};
     glDeleteFramebuffers(2, fbs);
@@ -123,18 +125,26 @@ void Renderer::Render(Scene& scene, Vector2 size) {
     glClearColor(view.background.r, view.background.g, view.background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    // A lighter band towards the horizon gives the flat sky some depth.
+    sceneRenderer.DrawSolid(scene, view);
+    // The sky goes behind the solid world, so only the pixels it shows in cost
+    // anything; see-through pieces blend over it. A lighter band towards the
+    // horizon gives the flat sky some depth.
     Color horizon{view.background.r + (1 - view.background.r) * 0.45f,
                   view.background.g + (1 - view.background.g) * 0.45f,
                   view.background.b + (1 - view.background.b) * 0.45f, 1};
-    uiRenderer.DrawBackground(size, view.background, horizon);
-    sceneRenderer.Draw(scene, view);
+    fillRenderer.Gradient(0, 0, size.x, size.y, view.background, horizon);
+    fillRenderer.Flush(size, FillRenderer::Layer::Behind);
+    sceneRenderer.DrawSeeThrough();
 
     View projectorView = view;
     widgets.Build(scene, size, [projectorView](Vector3 world, Vector2& screen, float& distance) {
         return projectorView.Project(world, screen, distance);
     });
     uiRenderer.Draw(widgets, size);
+    if (overlay) {
+        overlay(fillRenderer, size);
+        fillRenderer.Flush(size, FillRenderer::Layer::Over);
+    }
 
     if (msFramebuffer) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msFramebuffer);

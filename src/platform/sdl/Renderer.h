@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sdl/FillRenderer.h"
 #include "platform/sdl/Gl.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/UiRenderer.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/WidgetList.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,11 @@ class ModelView;
 
 namespace platform::sdl {
 
-// One drawn frame: sky, the 3D world through the scene's camera (the active one
-// with the highest depth, or a follow view over the "Player" node while the scene
-// has none), world-space widgets at their nodes, then the screen widgets. Draws
-// into its own multisampled target, so a hidden window can be captured too.
+// One drawn frame: the 3D world through the scene's camera (the active one with
+// the highest depth, or a follow view over the "Player" node while the scene has
+// none) with the sky filled in behind its solid pieces, world-space widgets at
+// their nodes, then the screen widgets. Draws into its own multisampled target,
+// so a hidden window can be captured too.
 class Renderer {
 public:
     struct Settings {
@@ -40,6 +43,10 @@ public:
     // The last frame as RGBA rows, top row first.
     std::vector<uint8_t> ReadPixels(int& width, int& height);
 
+    // Called at the end of each frame with the plain-fill layer over everything
+    // (a graph, a debug overlay); what it adds is drawn, blended, on top.
+    std::function<void(FillRenderer& over, Vector2 size)> overlay;
+
     const View& LastView() const { return view; }
     const SceneRenderer::Stats& SceneStats() const { return sceneRenderer.LastStats(); }
     int UiQuads() const { return uiRenderer.LastQuadCount(); }
@@ -50,6 +57,7 @@ private:
     void DrawModelView(const ui::WidgetDraw& item, const ui::ModelView& view);
 
     SceneRenderer sceneRenderer;
+    FillRenderer fillRenderer;
     UiRenderer uiRenderer;
     ui::WidgetList widgets;
     View view;

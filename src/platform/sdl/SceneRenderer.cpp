@@ -7,11 +7,16 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 
 namespace platform::sdl {
 
 namespace {
 
+// Each vertex carries its triangle's other two corners (in the triangle's turn),
+// so the vertex shader can light the whole facet at once: the facet's normal is
+// the same for every pixel of it, and finding it per pixel (through screen
+// derivatives) made every pixel of the world pay for it.
 const char* VertexSource = R"(#version 300 es
 layout(location = 0) in vec4 aPosition;
 layout(location = 1) in vec4 iColumn0;
@@ -20,36 +25,60 @@ layout(location = 3) in vec4 iColumn2;
 layout(location = 4) in vec4 iColumn3;
 layout(location = 5) in vec4 iSize;
 layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec4 aNext;
+layout(location = 8) in vec4 aLast;
 uniform mat4 uViewProjection;
+uniform vec3 uCamera;
+uniform vec3 uLight;
+uniform int uMode;
 out vec3 vWorld;
-out vec4 vColor;
+flat out vec4 vColor;
 out vec2 vLocal;
-void main() {
+
+vec3 Place(vec4 corner, mat4 toWorld) {
     vec3 s = iSize.xyz;
     vec3 p;
     if (iSize.w > 0.5) {
         // Capsule: round caps of the thinner width, the rest is the straight part.
         float cap = min(min(s.x, s.z), s.y);
         float straight = max(0.0, s.y - cap) * 0.5;
-        p = vec3(aPosition.x * s.x, aPosition.y * cap + aPosition.w * straight, aPosition.z * s.z);
+        p = vec3(corner.x * s.x, corner.y * cap + corner.w * straight, corner.z * s.z);
     } else {
-        p = aPosition.xyz * s;
+        p = corner.xyz * s;
     }
-    vec4 world = mat4(iColumn0, iColumn1, iColumn2, iColumn3) * vec4(p, 1.0);
-    vWorld = world.xyz;
-    vColor = iColor;
+    return (toWorld * vec4(p, 1.0)).xyz;
+}
+
+void main() {
+    mat4 toWorld = mat4(iColumn0, iColumn1, iColumn2, iColumn3);
+    vec3 world = Place(aPosition, toWorld);
+    vWorld = world;
     vLocal = aPosition.xz;
-    gl_Position = uViewProjection * world;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+    if (uMode == 1) {
+        vColor = iColor;
+        return;
+    }
+    // The facet's normal, turned towards the camera: planes and thin parts are
+    // seen from both sides. The side a flat facet shows is the same from each of
+    // its points, so one corner decides it.
+    vec3 n = cross(Place(aNext, toWorld) - world, Place(aLast, toWorld) - world);
+    float length2 = dot(n, n);
+    n = length2 > 0.0 ? n * inversesqrt(length2) : vec3(0.0, 1.0, 0.0);
+    if (dot(n, uCamera - world) < 0.0) n = -n;
+    float sun = max(dot(n, uLight), 0.0);
+    vec3 ambient = mix(vec3(0.33, 0.31, 0.31), vec3(0.5, 0.54, 0.62), n.y * 0.5 + 0.5);
+    vColor = vec4(iColor.rgb * (ambient + vec3(0.7, 0.66, 0.58) * sun), iColor.a);
 }
 )";
 
 const char* FragmentSource = R"(#version 300 es
 precision highp float;
+precision highp int;
 in vec3 vWorld;
-in vec4 vColor;
+flat in vec4 vColor;
 in vec2 vLocal;
 uniform vec3 uCamera;
-uniform vec3 uLight;
 uniform vec2 uFog;
 uniform vec3 uFogColor;
 uniform int uMode;
@@ -63,22 +92,39 @@ void main() {
         outColor = vec4(vColor.rgb, a);
         return;
     }
-    // Facet normals from the screen derivatives: flat shading without normals in
-    // the meshes, right under any scale.
-    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    vec3 toCamera = uCamera - vWorld;
-    if (dot(n, toCamera) < 0.0) n = -n;
-    float sun = max(dot(n, uLight), 0.0);
-    vec3 ambient = mix(vec3(0.33, 0.31, 0.31), vec3(0.5, 0.54, 0.62), n.y * 0.5 + 0.5);
-    vec3 lit = vColor.rgb * (ambient + vec3(0.7, 0.66, 0.58) * sun);
-    float fog = clamp((length(toCamera) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-    outColor = vec4(mix(lit, uFogColor, fog * fog), vColor.a);
+    float fog = clamp((length(uCamera - vWorld) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+    outColor = vec4(mix(vColor.rgb, uFogColor, fog * fog), vColor.a);
 }
 )";
+
+// A triangle list (x, y, z, w per corner) with each corner followed by the
+// triangle's next and last corners.
+std::vector<float> WithFacetCorners(const std::vector<float>& corners) {
+    std::vector<float> out;
+    out.reserve(corners.size() * 3);
+    for (size_t t = 0; t + 12 <= corners.size(); t += 12) {
+        for (size_t i = 0; i < 3; ++i) {
+            for (size_t k = 0; k < 3; ++k) {
+                const float* c = &corners[t + ((i + k) % 3) * 4];
+                out.insert(out.end(), c, c + 4);
+            }
+        }
+    }
+    return out;
+}
 
 void Put(float* out, const Mat4& m) { std::copy(m.m, m.m + 16, out); }
 
 bool IsSeeThrough(const Color& c) { return c.a < 0.995f; }
+
+// A part whose placement mirrors it (an odd number of negative scales) shows its
+// faces the other way round on screen.
+bool Mirrors(const Mat4& m, Vector3 size) {
+    const float* a = m.m;
+    float det = a[0] * (a[5] * a[10] - a[9] * a[6]) - a[4] * (a[1] * a[10] - a[9] * a[2]) +
+                a[8] * (a[1] * a[6] - a[5] * a[2]);
+    return det * size.x * size.y * size.z < 0.0f;
+}
 
 }  // namespace
 
@@ -96,10 +142,10 @@ bool SceneRenderer::Init(std::string& error) {
     glGenVertexArrays(1, &vao);
     glGenBuffers(static_cast<GLsizei>(meshBuffers.size()), meshBuffers.data());
     for (size_t i = 0; i < meshBuffers.size(); ++i) {
-        const auto& v = meshes.vertices[i];
+        const std::vector<float> v = WithFacetCorners(meshes.vertices[i]);
         glBindBuffer(GL_ARRAY_BUFFER, meshBuffers[i]);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
-        meshCounts[i] = static_cast<GLsizei>(v.size() / 4);
+        meshCounts[i] = static_cast<GLsizei>(v.size() / 12);
     }
     glGenBuffers(1, &instanceBuffer);
     return true;
@@ -113,14 +159,18 @@ void SceneRenderer::Shutdown() {
     program = vao = instanceBuffer = 0;
 }
 
-void SceneRenderer::AddParts(Batch& solid, Batch& seeThrough, const Mat4& toWorld, const ModelParts& parts,
-                             const Color& tint) {
+void SceneRenderer::Batch::Clear() {
+    for (auto& list : lists) list.clear();
+}
+
+void SceneRenderer::AddParts(Batch& solid, Batch& mirrored, Batch& seeThrough, const Mat4& toWorld,
+                             const ModelParts& parts, const Color& tint) {
     for (const ModelPart& part : parts) {
         Color c{part.color.r * tint.r, part.color.g * tint.g, part.color.b * tint.b, part.color.a * tint.a};
         if (c.a <= 0.0f) continue;
         Instance inst;
-        Mat4 local = Mat4::Trs(part.position, Quaternion::Euler(part.rotation), {1, 1, 1});
-        Put(inst.matrix, toWorld * local);
+        Mat4 world = toWorld * Mat4::Trs(part.position, Quaternion::Euler(part.rotation), {1, 1, 1});
+        Put(inst.matrix, world);
         inst.size[0] = part.size.x;
         inst.size[1] = part.size.y;
         inst.size[2] = part.size.z;
@@ -129,42 +179,138 @@ void SceneRenderer::AddParts(Batch& solid, Batch& seeThrough, const Mat4& toWorl
         inst.color[1] = c.g;
         inst.color[2] = c.b;
         inst.color[3] = c.a;
-        (IsSeeThrough(c) ? seeThrough : solid)[static_cast<size_t>(part.shape)].push_back(inst);
+        Batch& batch = IsSeeThrough(c) ? seeThrough : Mirrors(world, part.size) ? mirrored : solid;
+        batch.lists[static_cast<size_t>(part.shape)].push_back(inst);
     }
 }
 
-void SceneRenderer::DrawInset(const std::vector<InsetModel>& models, const Mat4& viewProjection, Vector3 eye) {
-    for (auto* batch : {&insetOpaque, &insetTransparent})
-        for (auto& list : *batch) list.clear();
-    for (const InsetModel& m : models) {
-        if (m.parts) AddParts(insetOpaque, insetTransparent, m.toWorld, *m.parts, m.tint);
+void SceneRenderer::Upload(std::initializer_list<Batch*> batches) {
+    packed.clear();
+    for (Batch* batch : batches) {
+        for (size_t shape = 0; shape < batch->lists.size(); ++shape) {
+            batch->first[shape] = packed.size();
+            packed.insert(packed.end(), batch->lists[shape].begin(), batch->lists[shape].end());
+        }
     }
+    if (packed.empty()) return;
+    // One upload a frame; each draw then points into its own stretch of it.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(Instance)), packed.data(),
+                 GL_STREAM_DRAW);
+}
+
+void SceneRenderer::BeginDraw(const Mat4& viewProjection, Vector3 eye, Vector3 light, Vector2 fog, const Color& fogColor) {
     glUseProgram(program);
     glBindVertexArray(vao);
     glUniformMatrix4fv(uViewProjection, 1, GL_FALSE, viewProjection.m);
     glUniform3f(uCamera, eye.x, eye.y, eye.z);
-    glUniform3f(uLight, lightDirection.x, lightDirection.y, -lightDirection.z);  // lit from the viewer's side
-    glUniform2f(uFog, 1e6f, 2e6f);
+    glUniform3f(uLight, light.x, light.y, light.z);
+    glUniform2f(uFog, fog.x, fog.y);
+    glUniform3f(uFogColor, fogColor.r, fogColor.g, fogColor.b);
+    mode = -1;
+}
+
+void SceneRenderer::DrawBatch(const Batch& batch, int drawMode, Faces faces) {
+    if (drawMode != mode) {
+        glUniform1i(uMode, drawMode);
+        mode = drawMode;
+    }
+    for (size_t shape = 0; shape < batch.lists.size(); ++shape) {
+        const auto& list = batch.lists[shape];
+        if (list.empty()) continue;
+        // A closed shape never shows its inside: the faces turned away are behind
+        // its front ones, and skipping them halves what the big ground pieces cost.
+        // Planes are seen from both sides; see-through pieces show their far side.
+        if (faces == Faces::Both || shape == static_cast<size_t>(PrimitiveShape::Plane)) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            // The meshes turn their triangles outward; the camera looks along +z,
+            // so a face towards it runs clockwise on screen (anticlockwise when mirrored).
+            glFrontFace(faces == Faces::Front ? GL_CW : GL_CCW);
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, meshBuffers[shape]);
+        const GLsizei corner = 4 * sizeof(float);
+        for (GLuint k = 0; k < 3; ++k) {
+            const GLuint location = k == 0 ? 0 : 6 + k;
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, 3 * corner, reinterpret_cast<const void*>(k * corner));
+            glVertexAttribDivisor(location, 0);
+        }
+
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        const GLsizei stride = sizeof(Instance);
+        const size_t base = batch.first[shape] * sizeof(Instance);
+        auto instanceAttribute = [&](GLuint location, size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + offset));
+            glVertexAttribDivisor(location, 1);
+        };
+        for (GLuint c = 0; c < 4; ++c) instanceAttribute(1 + c, offsetof(Instance, matrix) + c * 4 * sizeof(float));
+        instanceAttribute(5, offsetof(Instance, size));
+        instanceAttribute(6, offsetof(Instance, color));
+
+        glDrawArraysInstanced(GL_TRIANGLES, 0, meshCounts[shape], static_cast<GLsizei>(list.size()));
+        stats.instances += static_cast<int>(list.size());
+        ++stats.drawCalls;
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+void SceneRenderer::DrawInset(const std::vector<InsetModel>& models, const Mat4& viewProjection, Vector3 eye) {
+    insetOpaque.Clear();
+    insetMirrored.Clear();
+    insetTransparent.Clear();
+    for (const InsetModel& m : models) {
+        if (m.parts) AddParts(insetOpaque, insetMirrored, insetTransparent, m.toWorld, *m.parts, m.tint);
+    }
+    Upload({&insetOpaque, &insetMirrored, &insetTransparent});
+    // Lit from the viewer's side.
+    BeginDraw(viewProjection, eye, {lightDirection.x, lightDirection.y, -lightDirection.z}, {1e6f, 2e6f}, Color{});
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    DrawBatch(insetOpaque, 0);
+    DrawBatch(insetOpaque, 0, Faces::Front);
+    DrawBatch(insetMirrored, 0, Faces::Mirrored);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawBatch(insetTransparent, 0);
+    DrawBatch(insetTransparent, 0, Faces::Both);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
 }
 
-void SceneRenderer::Collect(Scene& scene, const View& view) {
-    for (auto* batch : {&opaque, &transparent, &shadows})
-        for (auto& list : *batch) list.clear();
+void SceneRenderer::SortNearFirst(std::vector<Instance>& list, Vector3 eye) {
+    if (list.size() < 2) return;
+    // How far the eye is from the nearest point of each piece's world box.
+    order.clear();
+    const float e[3] = {eye.x, eye.y, eye.z};
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Instance& inst = list[i];
+        float d2 = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            float reach = 0;
+            for (int c = 0; c < 3; ++c) reach += std::abs(inst.matrix[c * 4 + axis]) * std::abs(inst.size[c]) * 0.5f;
+            const float centre = inst.matrix[12 + axis];
+            const float q = std::clamp(e[axis], centre - reach, centre + reach) - e[axis];
+            d2 += q * q;
+        }
+        order.push_back({d2, static_cast<uint32_t>(i)});
+    }
+    std::sort(order.begin(), order.end());  // ties by index: stable, without stable_sort's buffer
+    sorted.clear();
+    for (const auto& [distance, index] : order) sorted.push_back(list[index]);
+    list.swap(sorted);
+}
 
-    std::vector<Model*> models;
+void SceneRenderer::Collect(Scene& scene, const View& view) {
+    for (Batch* batch : {&opaque, &mirrored, &transparent, &shadows}) batch->Clear();
+
+    models.clear();
     scene.Root().GetComponentsInChildren<Model>(models);
     const Quaternion toView = view.rotation.Inverse();
     const float tanY = std::tan(view.fieldOfView * 0.5f * 3.14159265f / 180.0f);
@@ -186,7 +332,7 @@ void SceneRenderer::Collect(Scene& scene, const View& view) {
         }
         ++stats.models;
         Mat4 toWorld = Mat4::Trs(node.Position(), node.Rotation(), scale);
-        AddParts(opaque, transparent, toWorld, model->parts, model->tint);
+        AddParts(opaque, mirrored, transparent, toWorld, model->parts, model->tint);
         if (model->castShadow) {
             float radius = std::max((hi.x - lo.x) * std::abs(scale.x), (hi.z - lo.z) * std::abs(scale.z)) * 0.62f;
             // Ground, buildings and other big pieces would only darken themselves.
@@ -203,12 +349,12 @@ void SceneRenderer::Collect(Scene& scene, const View& view) {
                 inst.color[1] = 0.08f;
                 inst.color[2] = 0.12f;
                 inst.color[3] = strength;
-                shadows[static_cast<size_t>(PrimitiveShape::Plane)].push_back(inst);
+                shadows.lists[static_cast<size_t>(PrimitiveShape::Plane)].push_back(inst);
             }
         }
     }
 
-    std::vector<ParticleSystem*> systems;
+    systems.clear();
     scene.Root().GetComponentsInChildren<ParticleSystem>(systems);
     Quaternion facing = view.rotation * Quaternion::Euler(90, 0, 0);
     for (ParticleSystem* fx : systems) {
@@ -231,13 +377,18 @@ void SceneRenderer::Collect(Scene& scene, const View& view) {
             inst.color[2] = c.b;
             inst.color[3] = c.a;
             auto shape = cube ? PrimitiveShape::Box : PrimitiveShape::Plane;
-            (IsSeeThrough(c) ? transparent : opaque)[static_cast<size_t>(shape)].push_back(inst);
+            (IsSeeThrough(c) ? transparent : opaque).lists[static_cast<size_t>(shape)].push_back(inst);
             ++stats.particles;
         }
     }
 
+    // Solid pieces near to far: what a nearer piece already covers fails the
+    // depth test before it is shaded, and the ground, the shore and the sea lie
+    // under one another over the whole screen. Pieces at the same distance keep
+    // the scene's order.
+    for (auto& list : opaque.lists) SortNearFirst(list, view.eye);
     // See-through pieces far to near, so nearer ones blend over farther ones.
-    for (auto& list : transparent) {
+    for (auto& list : transparent.lists) {
         std::sort(list.begin(), list.end(), [&](const Instance& a, const Instance& b) {
             Vector3 pa{a.matrix[12], a.matrix[13], a.matrix[14]}, pb{b.matrix[12], b.matrix[13], b.matrix[14]};
             return (pa - view.eye).SqrMagnitude() > (pb - view.eye).SqrMagnitude();
@@ -245,70 +396,45 @@ void SceneRenderer::Collect(Scene& scene, const View& view) {
     }
 }
 
-void SceneRenderer::DrawBatch(const Batch& batch, int mode) {
-    glUniform1i(uMode, mode);
-    for (size_t shape = 0; shape < batch.size(); ++shape) {
-        const auto& list = batch[shape];
-        if (list.empty()) continue;
-        glBindBuffer(GL_ARRAY_BUFFER, meshBuffers[shape]);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
-        glVertexAttribDivisor(0, 0);
-
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Instance)), list.data(),
-                     GL_STREAM_DRAW);
-        const GLsizei stride = sizeof(Instance);
-        for (int c = 0; c < 4; ++c) {
-            glEnableVertexAttribArray(1 + c);
-            glVertexAttribPointer(1 + c, 4, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<const void*>(offsetof(Instance, matrix) + c * 4 * sizeof(float)));
-            glVertexAttribDivisor(1 + c, 1);
-        }
-        glEnableVertexAttribArray(5);
-        glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Instance, size)));
-        glVertexAttribDivisor(5, 1);
-        glEnableVertexAttribArray(6);
-        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Instance, color)));
-        glVertexAttribDivisor(6, 1);
-
-        glDrawArraysInstanced(GL_TRIANGLES, 0, meshCounts[shape], static_cast<GLsizei>(list.size()));
-        stats.instances += static_cast<int>(list.size());
-        ++stats.drawCalls;
-    }
-}
-
-void SceneRenderer::Draw(Scene& scene, const View& view) {
+void SceneRenderer::DrawSolid(Scene& scene, const View& view) {
     stats = {};
     Collect(scene, view);
+    Upload({&opaque, &mirrored, &shadows, &transparent});
 
-    glUseProgram(program);
-    glBindVertexArray(vao);
-    glUniformMatrix4fv(uViewProjection, 1, GL_FALSE, view.viewProjection.m);
-    glUniform3f(uCamera, view.eye.x, view.eye.y, view.eye.z);
-    glUniform3f(uLight, lightDirection.x, lightDirection.y, lightDirection.z);
-    glUniform2f(uFog, view.farPlane * 0.35f, view.farPlane);
-    glUniform3f(uFogColor, view.background.r, view.background.g, view.background.b);
-
+    BeginDraw(view.viewProjection, view.eye, lightDirection, {view.farPlane * 0.35f, view.farPlane}, view.background);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);  // planes and thin parts are seen from both sides
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    DrawBatch(opaque, 0);
+    DrawBatch(opaque, 0, Faces::Front);
+    DrawBatch(mirrored, 0, Faces::Mirrored);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+}
 
+void SceneRenderer::DrawSeeThrough() {
+    glUseProgram(program);
+    glBindVertexArray(vao);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
-    DrawBatch(shadows, 1);
+    DrawBatch(shadows, 1, Faces::Both);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    DrawBatch(transparent, 0);
+    DrawBatch(transparent, 0, Faces::Both);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
+}
+
+void SceneRenderer::Draw(Scene& scene, const View& view) {
+    DrawSolid(scene, view);
+    DrawSeeThrough();
 }
 
 }  // namespace platform::sdl

@@ -6,10 +6,16 @@
 #include "platform/sdl/View.h"
 
 #include <array>
+#include <cstdint>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
+class Model;
+class ParticleSystem;
 class Scene;
 }
 
@@ -23,7 +29,11 @@ class SceneRenderer {
 public:
     bool Init(std::string& error);
     void Shutdown();
-    void Draw(Scene& scene, const View& view);
+    // The solid pieces, then (after whatever the caller puts behind them, such as
+    // the sky) the shadows and see-through pieces of the same frame.
+    void DrawSolid(Scene& scene, const View& view);
+    void DrawSeeThrough();
+    void Draw(Scene& scene, const View& view);  // both
 
     struct Stats {
         int models = 0;
@@ -52,10 +62,22 @@ private:
         float size[4];   // part size; w = 1 for capsules
         float color[4];
     };
-    using Batch = std::array<std::vector<Instance>, PrimitiveMeshes::ShapeCount>;
+    // Instances by shape, and where each shape's run starts in the frame's upload.
+    struct Batch {
+        std::array<std::vector<Instance>, PrimitiveMeshes::ShapeCount> lists;
+        std::array<size_t, PrimitiveMeshes::ShapeCount> first{};
+        void Clear();
+    };
+    // Which faces of the closed shapes to draw: those turned to the viewer, the
+    // same for a mirrored placement, or all (see-through pieces).
+    enum class Faces { Front, Mirrored, Both };
     void Collect(Scene& scene, const View& view);
-    void AddParts(Batch& solid, Batch& seeThrough, const Mat4& toWorld, const ModelParts& parts, const Color& tint);
-    void DrawBatch(const Batch& batch, int mode);
+    void SortNearFirst(std::vector<Instance>& list, Vector3 eye);
+    void AddParts(Batch& solid, Batch& mirrored, Batch& seeThrough, const Mat4& toWorld, const ModelParts& parts,
+                  const Color& tint);
+    void Upload(std::initializer_list<Batch*> batches);
+    void BeginDraw(const Mat4& viewProjection, Vector3 eye, Vector3 light, Vector2 fog, const Color& fogColor);
+    void DrawBatch(const Batch& batch, int drawMode, Faces faces);
 
     GLuint program = 0;
     GLuint vao = 0;
@@ -63,7 +85,13 @@ private:
     std::array<GLuint, PrimitiveMeshes::ShapeCount> meshBuffers{};
     std::array<GLsizei, PrimitiveMeshes::ShapeCount> meshCounts{};
     GLint uViewProjection = -1, uCamera = -1, uLight = -1, uFog = -1, uFogColor = -1, uMode = -1;
-    Batch opaque, transparent, shadows, insetOpaque, insetTransparent;
+    Batch opaque, mirrored, transparent, shadows, insetOpaque, insetMirrored, insetTransparent;
+    std::vector<Instance> packed, sorted;
+    std::vector<std::pair<float, uint32_t>> order;
+    // Kept between frames so a frame does not allocate them again.
+    std::vector<Model*> models;
+    std::vector<ParticleSystem*> systems;
+    int mode = -1;  // the draw mode last given to the shader
     Stats stats;
 };
 

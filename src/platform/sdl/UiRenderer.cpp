@@ -329,29 +329,6 @@ void UiRenderer::AddText(const ui::WidgetDraw& item, const ui::Text& text) {
     }
 }
 
-void UiRenderer::DrawBackground(Vector2 screenSize, Color top, Color bottom) {
-    vertices.clear();
-    indices.clear();
-    quads = 0;
-    Vertex v{};
-    v.halfW = screenSize.x;
-    v.halfH = screenSize.y;
-    v.clipX0 = v.clipY0 = -NoClip;
-    v.clipX1 = v.clipY1 = NoClip;
-    v.pixelsPerUnit = 1;
-    Vector2 corners[4] = {{0, 0}, {screenSize.x, 0}, {screenSize.x, screenSize.y}, {0, screenSize.y}};
-    Vector2 locals[4] = {};
-    Quad(v, corners, locals);
-    for (int i = 0; i < 4; ++i) {
-        const Color& c = i < 2 ? top : bottom;
-        vertices[static_cast<size_t>(i)].r = c.r;
-        vertices[static_cast<size_t>(i)].g = c.g;
-        vertices[static_cast<size_t>(i)].b = c.b;
-        vertices[static_cast<size_t>(i)].a = 1;
-    }
-    Flush(screenSize);
-}
-
 void UiRenderer::Draw(const ui::WidgetList& list, Vector2 screenSize) {
     vertices.clear();
     indices.clear();

@@ -27,8 +27,6 @@ public:
     bool Init(const std::string& fontRegular, const std::string& fontBold, std::string& error);
     void Shutdown();
 
-    // A vertical gradient behind everything (the sky).
-    void DrawBackground(Vector2 screenSize, Color top, Color bottom);
     void Draw(const ui::WidgetList& list, Vector2 screenSize);
 
     int LastQuadCount() const { return quads; }
