@@ -515,11 +515,11 @@ void BM_EmptyScene(benchmark::State& state) {
     ReportSpread(state, "bare", bareTimes);
     state.counters["ratio_p50"] = sceneTimes.Percentile(0.5) / std::max(1e-6, bareTimes.Percentile(0.5));
 }
-BENCHMARK(BM_EmptyScene)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyScene)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 
-// The real game in a fight: the shipped content with the tutorial skipped, the
-// hero walked into the second battle area of the first land, his pet fighting
-// its monsters. Blows land but do no harm, so the fight holds for the whole run.
+// The real game in a fight: the shipped content (or BENCH_CONTENT_DIR) with the
+// tutorial skipped, the hero walked into the second battle area of the first
+// land, his pet fighting its monsters. Blows land but do no harm, so the fight holds for the whole run.
 class SteadyBattle {
 public:
     SteadyBattle() {
@@ -527,7 +527,9 @@ public:
         const fs::path base = fs::temp_directory_path() / ("bench_render_battle_" + std::to_string(::getpid()));
         fs::remove_all(base);
         fs::create_directories(base);
-        fs::copy(TAMERLANDS_CONTENT_DIR, base / "content", fs::copy_options::recursive);
+        // BENCH_CONTENT_DIR runs two builds on the same content.
+        const char* content = std::getenv("BENCH_CONTENT_DIR");
+        fs::copy(content != nullptr ? content : TAMERLANDS_CONTENT_DIR, base / "content", fs::copy_options::recursive);
         nlohmann::json settings;
         std::ifstream(base / "content" / "game.json") >> settings;
         settings["settings"]["tutorial"]["skipTutorial"] = true;

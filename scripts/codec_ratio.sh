@@ -9,7 +9,9 @@
 # here with mcs) and then bench_save of every build folder given, one after the
 # other, so a round's figures share the machine's load; a round's ratio is Mono's
 # time over ours, and the medians of the rounds are printed, with our
-# allocations per call. Give two build folders (one built from an older commit)
+# allocations per call. Both CPU time (Mono's process, its collector included;
+# our benchmark's thread) and wall-clock time are shown: on a machine shared with
+# other work the wall clock mostly measures who else was running. Give two build folders (one built from an older commit)
 # to compare them in the same run.
 set -euo pipefail
 
@@ -47,28 +49,34 @@ work, rounds, dirs = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
 names = {"EncodeCollection": "BM_EncodeCollection/120", "DecodeCollection": "BM_DecodeCollection/120",
          "EncodeLandMap": "BM_EncodeLandMap/30/2", "DecodeLandMap": "BM_DecodeLandMap/30/2",
          "EncodeInfoPlayer": "BM_EncodeInfoPlayer", "DecodeInfoPlayer": "BM_DecodeInfoPlayer"}
-mono = {m: [] for m in names}
-ours = [{m: [] for m in names} for _ in dirs]
+clocks = ("cpu", "wall")
+mono = {c: {m: [] for m in names} for c in clocks}
+ours = [{c: {m: [] for m in names} for c in clocks} for _ in dirs]
 allocs = [{} for _ in dirs]
+scale = {"ns": 1, "us": 1e3, "ms": 1e6}
 for r in range(1, rounds + 1):
     for line in open(f"{work}/mono.{r}"):
-        key, value = line.split()
-        if key in mono: mono[key].append(float(value))
+        key, *values = line.split()
+        if key in names:
+            mono["wall"][key].append(float(values[0]))
+            mono["cpu"][key].append(float(values[1]))
     for i in range(len(dirs)):
         runs = {b["name"]: b for b in json.load(open(f"{work}/ours.{i}.{r}"))["benchmarks"]}
         for m, bench in names.items():
             b = runs[bench]
-            ns = b["real_time"] * {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]]
-            ours[i][m].append(ns)
+            ours[i]["wall"][m].append(b["real_time"] * scale[b["time_unit"]])
+            ours[i]["cpu"][m].append(b["cpu_time"] * scale[b["time_unit"]])
             allocs[i][m] = b.get("allocs_per_call", float("nan"))
-header = f"{'measure':18} {'Mono ns':>10}"
-for d in dirs: header += f" | {d[-24:]:>24}: ns, ×Mono, allocs"
-print(header)
-for m in names:
-    row = f"{m:18} {statistics.median(mono[m]):10.0f}"
-    for i in range(len(dirs)):
-        ratios = [a / b for a, b in zip(mono[m], ours[i][m])]
-        row += f" | {statistics.median(ours[i][m]):>24.0f}: {statistics.median(ratios):5.1f}×, {allocs[i][m]:.0f}"
-    print(row)
+for clock in clocks:
+    print(f"by {'CPU time (the machine is shared: the steadier figure)' if clock == 'cpu' else 'the wall clock'}")
+    header = f"  {'measure':18} {'Mono ns':>9}"
+    for d in dirs: header += f" | {d[-22:]:>22}: ns, ×Mono, allocs"
+    print(header)
+    for m in names:
+        row = f"  {m:18} {statistics.median(mono[clock][m]):9.0f}"
+        for i in range(len(dirs)):
+            ratios = [a / b for a, b in zip(mono[clock][m], ours[i][clock][m])]
+            row += f" | {statistics.median(ours[i][clock][m]):>22.0f}: {statistics.median(ratios):5.1f}×, {allocs[i][m]:.0f}"
+        print(row)
 print(f"(medians of {rounds} rounds; a ratio is taken within its round)")
 PY

@@ -1,7 +1,8 @@
 // The runtime's own BinaryFormatter timed on the same records as bench_save's
 // "real size" benchmarks (a collection of 120 species, a map of 30 lands with 2
 // gates each), so scripts/codec_ratio.sh can put the two side by side.
-//   mono SaveTiming.exe [ROUNDS]   prints "<measure> <ns per call>", the median of ROUNDS
+//   mono SaveTiming.exe [ROUNDS]   prints "<measure> <wall ns per call> <CPU ns per call>",
+//                                  medians of ROUNDS batches
 using System;
 using System.Collections.Generic;
 using System.Diagnostics;
@@ -49,21 +50,29 @@ static class SaveTiming {
         return map;
     }
 
-    // Nanoseconds per call: calls are batched to about 50 ms, and the median of
-    // `rounds` batches is taken.
-    static double Time(Action call, int rounds) {
+    // Nanoseconds per call, by the wall clock and by the process's CPU time (the
+    // collector's threads included): calls are batched to about 200 ms, and the
+    // median of `rounds` batches is taken.
+    static double[] Time(Action call, int rounds) {
         for (int i = 0; i < 2000; ++i) call();  // the JIT and the formatter's caches
         var watch = Stopwatch.StartNew();
         int batch = 0;
-        while (watch.ElapsedMilliseconds < 50) { call(); ++batch; }
-        var results = new List<double>();
+        while (watch.ElapsedMilliseconds < 200) { call(); ++batch; }
+        var process = Process.GetCurrentProcess();
+        var wall = new List<double>();
+        var cpu = new List<double>();
         for (int r = 0; r < rounds; ++r) {
+            process.Refresh();
+            TimeSpan cpuBefore = process.TotalProcessorTime;
             watch.Restart();
             for (int i = 0; i < batch; ++i) call();
-            results.Add(watch.Elapsed.TotalMilliseconds * 1e6 / batch);
+            wall.Add(watch.Elapsed.TotalMilliseconds * 1e6 / batch);
+            process.Refresh();
+            cpu.Add((process.TotalProcessorTime - cpuBefore).TotalMilliseconds * 1e6 / batch);
         }
-        results.Sort();
-        return results[results.Count / 2];
+        wall.Sort();
+        cpu.Sort();
+        return new double[] { wall[wall.Count / 2], cpu[cpu.Count / 2] };
     }
 
     static void Measure(string name, object record, int rounds) {
@@ -71,10 +80,10 @@ static class SaveTiming {
         var bytes = new MemoryStream();
         formatter.Serialize(bytes, record);
         byte[] image = bytes.ToArray();
-        double encode = Time(() => { var s = new MemoryStream(); formatter.Serialize(s, record); }, rounds);
-        double decode = Time(() => { formatter.Deserialize(new MemoryStream(image)); }, rounds);
-        Console.WriteLine("Encode{0} {1:F1}", name, encode);
-        Console.WriteLine("Decode{0} {1:F1}", name, decode);
+        double[] encode = Time(() => { var s = new MemoryStream(); formatter.Serialize(s, record); }, rounds);
+        double[] decode = Time(() => { formatter.Deserialize(new MemoryStream(image)); }, rounds);
+        Console.WriteLine("Encode{0} {1:F1} {2:F1}", name, encode[0], encode[1]);
+        Console.WriteLine("Decode{0} {1:F1} {2:F1}", name, decode[0], decode[1]);
         Console.WriteLine("Bytes{0} {1}", name, image.Length);
     }
 

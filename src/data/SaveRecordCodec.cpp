@@ -692,12 +692,14 @@ void SaveRecordCodec::Encode(const T& record, std::string& into) {
 
 template <SaveRecord T>
 std::string SaveRecordCodec::Encode(const T& record) {
-    // Written into a buffer kept for the thread, so the image is allocated once,
-    // at its size.
-    thread_local std::string buffer;
-    Encode(record, buffer);
-    std::string image(buffer);
-    if (buffer.capacity() > KeptRoom) std::string().swap(buffer);
+    // Written in place into a string the size of this record's last image, so
+    // the image is allocated once while a record keeps its size (a save's does),
+    // and never copied.
+    thread_local std::size_t lastSize[std::tuple_size_v<SaveRecordTypes>] = {};
+    std::size_t& size = lastSize[IndexIn<T, SaveRecordTypes>::value];
+    std::string image(size, '\0');
+    Encode(record, image);
+    size = image.size();
     return image;
 }
 

@@ -13,10 +13,10 @@ namespace platform::sdl {
 
 namespace {
 
-// Each vertex carries its triangle's other two corners (in the triangle's turn),
-// so the vertex shader can light the whole facet at once: the facet's normal is
-// the same for every pixel of it, and finding it per pixel (through screen
-// derivatives) made every pixel of the world pay for it.
+// Each vertex carries its facet's normal and each instance the matrix that
+// turns normals into the world, so the vertex shader lights the whole facet at
+// once: the normal is the same for every pixel of it, and finding it per pixel
+// (through screen derivatives) made every pixel of the world pay for it.
 const char* VertexSource = R"(#version 300 es
 layout(location = 0) in vec4 aPosition;
 layout(location = 1) in vec4 iColumn0;
@@ -25,8 +25,10 @@ layout(location = 3) in vec4 iColumn2;
 layout(location = 4) in vec4 iColumn3;
 layout(location = 5) in vec4 iSize;
 layout(location = 6) in vec4 iColor;
-layout(location = 7) in vec4 aNext;
-layout(location = 8) in vec4 aLast;
+layout(location = 7) in vec4 aNormal;
+layout(location = 8) in vec4 iNormal0;
+layout(location = 9) in vec4 iNormal1;
+layout(location = 10) in vec4 iNormal2;
 uniform mat4 uViewProjection;
 uniform vec3 uCamera;
 uniform vec3 uLight;
@@ -34,38 +36,36 @@ uniform int uMode;
 out vec3 vWorld;
 flat out vec4 vColor;
 out vec2 vLocal;
-
-vec3 Place(vec4 corner, mat4 toWorld) {
+void main() {
     vec3 s = iSize.xyz;
     vec3 p;
+    vec3 stretch = s;  // how the unit shape is scaled, before the instance's matrix
     if (iSize.w > 0.5) {
         // Capsule: round caps of the thinner width, the rest is the straight part.
         float cap = min(min(s.x, s.z), s.y);
         float straight = max(0.0, s.y - cap) * 0.5;
-        p = vec3(corner.x * s.x, corner.y * cap + corner.w * straight, corner.z * s.z);
+        p = vec3(aPosition.x * s.x, aPosition.y * cap + aPosition.w * straight, aPosition.z * s.z);
+        stretch.y = cap;
     } else {
-        p = corner.xyz * s;
+        p = aPosition.xyz * s;
     }
-    return (toWorld * vec4(p, 1.0)).xyz;
-}
-
-void main() {
-    mat4 toWorld = mat4(iColumn0, iColumn1, iColumn2, iColumn3);
-    vec3 world = Place(aPosition, toWorld);
-    vWorld = world;
+    vec4 world = mat4(iColumn0, iColumn1, iColumn2, iColumn3) * vec4(p, 1.0);
+    vWorld = world.xyz;
     vLocal = aPosition.xz;
-    gl_Position = uViewProjection * vec4(world, 1.0);
+    gl_Position = uViewProjection * world;
     if (uMode == 1) {
         vColor = iColor;
         return;
     }
-    // The facet's normal, turned towards the camera: planes and thin parts are
-    // seen from both sides. The side a flat facet shows is the same from each of
-    // its points, so one corner decides it.
-    vec3 n = cross(Place(aNext, toWorld) - world, Place(aLast, toWorld) - world);
+    // A normal goes through the inverse of the scaling; a size of 0 flattens the
+    // shape onto the faces across that axis.
+    vec3 safe = sign(stretch) * max(abs(stretch), vec3(1e-6)) + vec3(equal(stretch, vec3(0.0))) * 1e-6;
+    vec3 n = mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * (aNormal.xyz / safe);
     float length2 = dot(n, n);
     n = length2 > 0.0 ? n * inversesqrt(length2) : vec3(0.0, 1.0, 0.0);
-    if (dot(n, uCamera - world) < 0.0) n = -n;
+    // Turned towards the camera: planes and thin parts are seen from both sides.
+    // The side a flat facet shows is the same from each of its points.
+    if (dot(n, uCamera - world.xyz) < 0.0) n = -n;
     float sun = max(dot(n, uLight), 0.0);
     vec3 ambient = mix(vec3(0.33, 0.31, 0.31), vec3(0.5, 0.54, 0.62), n.y * 0.5 + 0.5);
     vColor = vec4(iColor.rgb * (ambient + vec3(0.7, 0.66, 0.58) * sun), iColor.a);
@@ -97,23 +97,43 @@ void main() {
 }
 )";
 
-// A triangle list (x, y, z, w per corner) with each corner followed by the
-// triangle's next and last corners.
-std::vector<float> WithFacetCorners(const std::vector<float>& corners) {
+// A triangle list (x, y, z, w per corner) with each corner followed by its
+// triangle's normal (x, y, z, 0), found where a stretched capsule has its
+// corners (its band is flat until stretched, and its faces keep their direction
+// however far it is stretched).
+std::vector<float> WithFacetNormals(const std::vector<float>& corners) {
     std::vector<float> out;
-    out.reserve(corners.size() * 3);
+    out.reserve(corners.size() * 2);
     for (size_t t = 0; t + 12 <= corners.size(); t += 12) {
+        auto at = [&](size_t i) {
+            const float* c = &corners[t + i * 4];
+            return Vector3{c[0], c[1] + c[3] * 0.25f, c[2]};
+        };
+        const Vector3 n = Vector3::Cross(at(1) - at(0), at(2) - at(0)).Normalized();
         for (size_t i = 0; i < 3; ++i) {
-            for (size_t k = 0; k < 3; ++k) {
-                const float* c = &corners[t + ((i + k) % 3) * 4];
-                out.insert(out.end(), c, c + 4);
-            }
+            const float* c = &corners[t + i * 4];
+            out.insert(out.end(), c, c + 4);
+            out.insert(out.end(), {n.x, n.y, n.z, 0.0f});
         }
     }
     return out;
 }
 
 void Put(float* out, const Mat4& m) { std::copy(m.m, m.m + 16, out); }
+
+// The matrix that carries normals: the inverse transpose of the placement's
+// 3x3 part, up to a factor (the shader normalises): its columns are the cross
+// products of the placement's columns.
+void PutNormalMatrix(float* out, const float* m) {
+    const Vector3 a{m[0], m[1], m[2]}, b{m[4], m[5], m[6]}, c{m[8], m[9], m[10]};
+    const Vector3 columns[3] = {Vector3::Cross(b, c), Vector3::Cross(c, a), Vector3::Cross(a, b)};
+    for (int i = 0; i < 3; ++i) {
+        out[i * 4 + 0] = columns[i].x;
+        out[i * 4 + 1] = columns[i].y;
+        out[i * 4 + 2] = columns[i].z;
+        out[i * 4 + 3] = 0.0f;
+    }
+}
 
 bool IsSeeThrough(const Color& c) { return c.a < 0.995f; }
 
@@ -142,10 +162,10 @@ bool SceneRenderer::Init(std::string& error) {
     glGenVertexArrays(1, &vao);
     glGenBuffers(static_cast<GLsizei>(meshBuffers.size()), meshBuffers.data());
     for (size_t i = 0; i < meshBuffers.size(); ++i) {
-        const std::vector<float> v = WithFacetCorners(meshes.vertices[i]);
+        const std::vector<float> v = WithFacetNormals(meshes.vertices[i]);
         glBindBuffer(GL_ARRAY_BUFFER, meshBuffers[i]);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
-        meshCounts[i] = static_cast<GLsizei>(v.size() / 12);
+        meshCounts[i] = static_cast<GLsizei>(v.size() / 8);
     }
     glGenBuffers(1, &instanceBuffer);
     return true;
@@ -171,6 +191,7 @@ void SceneRenderer::AddParts(Batch& solid, Batch& mirrored, Batch& seeThrough, c
         Instance inst;
         Mat4 world = toWorld * Mat4::Trs(part.position, Quaternion::Euler(part.rotation), {1, 1, 1});
         Put(inst.matrix, world);
+        PutNormalMatrix(inst.normal, inst.matrix);
         inst.size[0] = part.size.x;
         inst.size[1] = part.size.y;
         inst.size[2] = part.size.z;
@@ -231,13 +252,13 @@ void SceneRenderer::DrawBatch(const Batch& batch, int drawMode, Faces faces) {
             glFrontFace(faces == Faces::Front ? GL_CW : GL_CCW);
         }
         glBindBuffer(GL_ARRAY_BUFFER, meshBuffers[shape]);
-        const GLsizei corner = 4 * sizeof(float);
-        for (GLuint k = 0; k < 3; ++k) {
-            const GLuint location = k == 0 ? 0 : 6 + k;
-            glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, 3 * corner, reinterpret_cast<const void*>(k * corner));
-            glVertexAttribDivisor(location, 0);
-        }
+        const GLsizei vertex = 8 * sizeof(float);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, vertex, nullptr);
+        glVertexAttribDivisor(0, 0);
+        glEnableVertexAttribArray(7);
+        glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, vertex, reinterpret_cast<const void*>(4 * sizeof(float)));
+        glVertexAttribDivisor(7, 0);
 
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         const GLsizei stride = sizeof(Instance);
@@ -250,6 +271,7 @@ void SceneRenderer::DrawBatch(const Batch& batch, int drawMode, Faces faces) {
         for (GLuint c = 0; c < 4; ++c) instanceAttribute(1 + c, offsetof(Instance, matrix) + c * 4 * sizeof(float));
         instanceAttribute(5, offsetof(Instance, size));
         instanceAttribute(6, offsetof(Instance, color));
+        for (GLuint c = 0; c < 3; ++c) instanceAttribute(8 + c, offsetof(Instance, normal) + c * 4 * sizeof(float));
 
         glDrawArraysInstanced(GL_TRIANGLES, 0, meshCounts[shape], static_cast<GLsizei>(list.size()));
         stats.instances += static_cast<int>(list.size());
@@ -340,6 +362,7 @@ void SceneRenderer::Collect(Scene& scene, const View& view) {
                 Instance inst;
                 Vector3 at = node.Position() + Vector3{0, 0.03f, 0};
                 Put(inst.matrix, Mat4::Translate(at));
+                PutNormalMatrix(inst.normal, inst.matrix);
                 inst.size[0] = radius * 2.0f;
                 inst.size[1] = 1.0f;
                 inst.size[2] = radius * 2.0f;
@@ -368,6 +391,7 @@ void SceneRenderer::Collect(Scene& scene, const View& view) {
             Quaternion spin = cube ? Quaternion::AngleAxis(p.rotation, Vector3{1, 1, 0.3f})
                                    : facing * Quaternion::AngleAxis(p.rotation, Vector3::Up());
             Put(inst.matrix, Mat4::Trs(fx->WorldPosition(p), spin, {1, 1, 1}));
+            PutNormalMatrix(inst.normal, inst.matrix);
             inst.size[0] = s;
             inst.size[1] = cube ? s : 1.0f;
             inst.size[2] = s;

@@ -61,6 +61,7 @@ private:
         float matrix[16];
         float size[4];   // part size; w = 1 for capsules
         float color[4];
+        float normal[12];  // three columns (and a pad each) carrying normals into the world
     };
     // Instances by shape, and where each shape's run starts in the frame's upload.
     struct Batch {
