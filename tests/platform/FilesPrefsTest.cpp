@@ -1,4 +1,5 @@
 #include "support/UniqueFolder.h"
+#include "platform/files/FileWriter.h"
 #include "platform/files/Files.h"
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/Prefs.h"
@@ -77,6 +78,29 @@ TEST_F(TempFolder, PrefsSurviveARestartAndAbsentKeysGiveDefaults) {
     Prefs::DeleteAll();
     Prefs::Open(path);
     EXPECT_FALSE(Prefs::HasKey("first_start"));
+}
+
+// In the game the store's file is written on the writer thread: a burst of
+// changes leaves the newest on disk, and a reopen before the writer is done
+// still reads every change.
+TEST_F(TempFolder, PrefsWrittenOffTheFrameKeepTheNewestValues) {
+    const std::string path = dir + "/prefs.json";
+    FileWriter::Shared().SetBackground(true);
+    Prefs::Open(path);
+    for (int i = 1; i <= 200; ++i) {
+        Prefs::SetInt("healing_visits", i);
+        Prefs::SetString("last_area", "area " + std::to_string(i));
+    }
+    Prefs::Open("");
+    Prefs::Open(path);
+    EXPECT_EQ(Prefs::GetInt("healing_visits"), 200);
+    Prefs::SetInt("healing_visits", 201);
+    EXPECT_TRUE(FileWriter::Shared().Flush());
+    FileWriter::Shared().SetBackground(false);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    nlohmann::json stored = nlohmann::json::parse(std::ifstream(path));
+    EXPECT_EQ(stored["healing_visits"], 201);
+    EXPECT_EQ(stored["last_area"], "area 200");
 }
 
 std::string Slurp(const std::string& path) {

@@ -336,6 +336,23 @@ TEST_F(NavFixture, AgentsJoinWhenTheMeshIsBuiltAndAgainWhenItIsRebuilt) {
     EXPECT_EQ(nav.AgentCount(), 0);
 }
 
+// The walkable point of a destination asked for again is kept, but only for
+// the mesh it was found on: a rebuilt one is asked afresh.
+TEST_F(NavFixture, TheSameDestinationOnARebuiltMeshSnapsToTheNewMesh) {
+    ASSERT_TRUE(nav.Build(TwoLandsAndABridge()));
+    NavAgent& agent = Agent({1, 0, 1});
+    ASSERT_TRUE(agent.SetDestination({3, 0.2f, 3}));
+    ASSERT_TRUE(agent.SetDestination({3, 0.2f, 3}));
+    EXPECT_NEAR(agent.Destination().y, 0.0f, 0.2f);
+
+    NavGeometry raised;  // the same land, its top half a unit higher
+    raised.AddBoxTop({0, 0.0f, 0}, {10, 1, 10});
+    ASSERT_TRUE(nav.Build(raised));
+    ASSERT_TRUE(agent.SetDestination({3, 0.2f, 3}));
+    EXPECT_NEAR(agent.Destination().y, 0.5f, 0.2f);
+    EXPECT_NEAR(agent.Destination().x, 3.0f, 0.2f);
+}
+
 TEST_F(NavFixture, BadGeometryIsRefusedWithAMessage) {
     ASSERT_TRUE(nav.Build(TwoLandsAndABridge()));
     struct Case {

@@ -75,7 +75,7 @@ void Animator::Update(float dt) { Advance(dt); }
 void Animator::TakeTransition() {
     for (const AnimTransition& t : controller->transitions) {
         bool fromHere = t.from == "Any" ? t.to != current : t.from == current;
-        if (!fromHere || controller->FindState(t.to) == nullptr) continue;
+        if (!fromHere) continue;
         bool holds = false;
         switch (t.condition) {
             case AnimTransition::Condition::Trigger: holds = GetTrigger(t.parameter); break;
@@ -84,7 +84,8 @@ void Animator::TakeTransition() {
             case AnimTransition::Condition::FloatGreater: holds = GetFloat(t.parameter) > t.threshold; break;
             case AnimTransition::Condition::FloatLess: holds = GetFloat(t.parameter) < t.threshold; break;
         }
-        if (!holds) continue;
+        // The state is looked up only for a transition that would be taken.
+        if (!holds || controller->FindState(t.to) == nullptr) continue;
         if (t.condition == AnimTransition::Condition::Trigger) triggers.erase(t.parameter);
         Enter(t.to);
         return;

@@ -75,6 +75,11 @@ private:
     float remaining = 0.0f;
     Vector3 placedAt;           // where the world last put the node
     Vector3 failedAt{1e30f, 1e30f, 1e30f};  // where joining the crowd last failed
+    // The last destination asked for and the walkable point found for it.
+    Vector3 askedTarget;
+    Vector3 askedPoint;
+    uint64_t askedRef = 0;
+    uint64_t askedVersion = 0;  // the world's mesh it was found on; 0: none
 };
 
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -105,7 +106,15 @@ struct NavWorld::Impl {
 
     ~Impl() { Free(); }
 
+    // Unique across worlds, so an agent moved to another world finds nothing kept.
+    static uint64_t NextMeshVersion() {
+        static std::atomic<uint64_t> next{1};
+        return next++;
+    }
+    uint64_t meshVersion = NextMeshVersion();
+
     void Free() {
+        meshVersion = NextMeshVersion();  // nearest points found on the old mesh are void
         if (crowd) dtFreeCrowd(crowd);
         if (query) dtFreeNavMeshQuery(query);
         if (mesh) dtFreeNavMesh(mesh);
@@ -795,7 +804,19 @@ bool NavWorld::RequestDestination(NavAgent& agent, Vector3 target) {
     if (!impl->EnsureJoined(agent)) return false;
     dtPolyRef ref = 0;
     Vector3 point;
-    if (!impl->Nearest(target, PlacementHalfExtents, ref, point)) {
+    // Chasers ask for the same spot frame after frame while it stands still: the
+    // nearest point on an unchanged mesh is the one found last time.
+    const bool asked = agent.askedVersion == impl->meshVersion && agent.askedTarget.x == target.x &&
+                       agent.askedTarget.y == target.y && agent.askedTarget.z == target.z;
+    if (asked) {
+        ref = static_cast<dtPolyRef>(agent.askedRef);
+        point = agent.askedPoint;
+    } else if (impl->Nearest(target, PlacementHalfExtents, ref, point)) {
+        agent.askedVersion = impl->meshVersion;
+        agent.askedTarget = target;
+        agent.askedRef = ref;
+        agent.askedPoint = point;
+    } else {
         impl->Warn(agent, fmt::format("no walkable point near the destination ({:.2f}, {:.2f}, {:.2f})", target.x,
                                       target.y, target.z));
         return false;

@@ -1,5 +1,6 @@
 #include "platform/prefs/Prefs.h"
 
+#include "platform/files/FileWriter.h"
 #include "platform/files/Files.h"
 #include "platform/files/JsonText.h"
 #include "platform/log/Log.h"
@@ -28,6 +29,9 @@ void Prefs::Open(std::string path) {
     store.path = std::move(path);
     store.values = nlohmann::json::object();
     store.keepFile = false;
+    if (store.path.empty()) return;  // in memory only
+    // A store written a moment ago may still be in the writer's hands.
+    FileWriter::WaitForShared(store.path);
     std::error_code missing;
     if (!std::filesystem::exists(std::filesystem::symlink_status(store.path, missing))) return;
     std::string why;
@@ -113,7 +117,9 @@ void Prefs::DeleteAll() {
 void Prefs::Save() {
     const Store& store = TheStore();
     if (store.path.empty() || store.keepFile) return;  // values live in memory only
-    Files::WriteAtomic(store.path, store.values.dump(2));
+    // Handed to the writer thread like the saves: a change made in play (a trip
+    // into the healing area) costs the frame no fsync.
+    FileWriter::Shared().Write(store.path, store.values.dump(2));
 }
 
 }  // namespace platform

@@ -7,8 +7,9 @@
 namespace platform {
 
 // The key/value preference store: int, float and text values kept as one JSON
-// file in the data folder, rewritten atomically on every change so a crash keeps
-// the last value. Reading an absent key gives the caller's default.
+// file in the data folder, rewritten atomically after every change through the
+// shared FileWriter (off the frame in the game's programs), so a crash keeps the
+// last value but a moment. Reading an absent key gives the caller's default.
 class Prefs {
 public:
     // Loads the store from `path` (a damaged file is logged and treated as empty).
