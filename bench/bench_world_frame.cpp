@@ -36,8 +36,9 @@ namespace {
 namespace fs = std::filesystem;
 constexpr float Step = 1.0f / 60.0f;
 
+// One folder per process: two benchmark programs may run at once.
 std::string DataDir(const char* name) {
-    auto dir = fs::temp_directory_path() / name;
+    auto dir = fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     return dir.string();
 }

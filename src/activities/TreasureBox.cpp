@@ -68,17 +68,32 @@ void TreasureBox::Landed() {
     // Taken back with its pool (a map change) while it was in the air.
     if (!GetNode().ActiveInHierarchy()) return;
     canOpen = true;
-    GameController* gc = GameController::ins;
-    if (target == nullptr || target->BusyTime() || gc == nullptr || gc->gameState != GameState::None) return;
+    // The area's tamings wait for a box about to open, so that its popup comes
+    // first; a box left on the ground would hold them until the next group.
     if (BattleArea* area = Area()) area->hasTreasuaBox = false;
+    if (HeroFree()) Open();
+}
+
+bool TreasureBox::HeroFree() const {
+    GameController* gc = GameController::ins;
+    return target != nullptr && !target->BusyTime() && gc != nullptr && gc->gameState == GameState::None;
+}
+
+void TreasureBox::Open() {
     canOpen = false;
     target->OpenTreasureBox(this);
-    gc->TreasureViewActive(true);
+    if (GameController::ins != nullptr) GameController::ins->TreasureViewActive(true);
 }
 
 void TreasureBox::Update(float dt) {
-    if (!canOpen || model == nullptr) return;
-    model->SetLocalRotation(platform::Quaternion::Euler(0, speedRotate / 3.0f * dt, 0) * model->LocalRotation());
+    if (!canOpen) return;
+    if (model != nullptr) {
+        model->SetLocalRotation(platform::Quaternion::Euler(0, speedRotate / 3.0f * dt, 0) * model->LocalRotation());
+    }
+    if (target == nullptr || target->main == nullptr || !HeroFree()) return;
+    Vector3 apart = target->main->Position() - GetNode().Position();
+    apart.y = 0;
+    if (apart.Magnitude() < OpenReach) Open();
 }
 
 }  // namespace game

@@ -42,7 +42,7 @@ namespace ui = platform::ui;
 constexpr int SortOrder = 3;
 // The row of choices under the name: the designer's -191 below the panel's
 // middle, the panel itself standing a little lower on the screen.
-constexpr float ButtonsY = -191.0f - 140.0f;
+constexpr float ButtonsY = -191.0f - 180.0f;
 constexpr float StarCount = 14;
 
 using InventoryLayout::Label;
@@ -80,7 +80,7 @@ PopTame& PopTame::Create(platform::Scene& scene, Node* parent) {
     backdrop->AddComponent<ui::Image>().color = Color::Rgb(0x000000, 0.6f);
 
     Node* panel = scene.CreateNode("Panel", root);
-    Place(panel, {900, 1180}, {0, 60});
+    Place(panel, {900, 1260}, {0, 20});
     auto& panelImage = panel->AddComponent<ui::Image>();
     panelImage.color = Color::Rgb(0x232838);
     panelImage.cornerRadius = 56;
@@ -123,8 +123,9 @@ PopTame& PopTame::Create(platform::Scene& scene, Node* parent) {
     auto& close = ChoiceButton(scene, row, "BtnClose", "Great!", Color::Rgb(0x2e9e5b), {290, 140}, {0, ButtonsY});
     close.onClick = [self] { self->Hide(); };
     popup.btnHideFirst = close.GetNode().GetComponent<ui::RectTransform>();
-    auto& evolve = ChoiceButton(scene, row, "BtnEvolve", "Evolve now (video)", Color::Rgb(0x9b4dd9), {600, 120},
-                                {0, -200});
+    // Under the two choices, so the name and the picture keep their room.
+    auto& evolve = ChoiceButton(scene, row, "BtnEvolve", "Evolve now (video)", Color::Rgb(0x9b4dd9), {600, 100},
+                                {0, -525});
     evolve.onClick = [self] { self->Evolve(); };
     popup.btnEvolve = evolve.GetNode().GetComponent<ui::RectTransform>();
 

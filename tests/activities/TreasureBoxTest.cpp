@@ -71,19 +71,30 @@ TEST_F(Treasure, ABoxLandingBesideAFreeHeroOpensThePopupWithItsBox) {
     }
 }
 
-TEST_F(Treasure, ABoxThatLandsWhileTheHeroIsBusyStaysOnTheGroundSpinning) {
+TEST_F(Treasure, ABoxThatLandsWhileTheHeroIsBusyWaitsOnTheGroundUntilHeWalksUpToIt) {
     Start();
     Hero().SetStatus(game::PlayerStatus::TamePet);
     game::TreasureBox* box = Drop(25);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->CanOpen());
     EXPECT_FALSE(Popup().Showing());
-    EXPECT_TRUE(AnArea().hasTreasuaBox) << "its area keeps waiting, so its monsters cannot be tamed";
-    const float before = box->model->LocalRotation().EulerAngles().y;
+    EXPECT_FALSE(AnArea().hasTreasuaBox) << "a box left on the ground does not hold up its area's tamings";
+
+    // Free again but a step away: it waits, spinning.
+    const Vector3 at = box->GetNode().Position();
+    Hero().main->SetPosition(at + Vector3{0, 0, -4});
     Hero().SetStatus(game::PlayerStatus::FreeTime);
+    const float before = box->model->LocalRotation().EulerAngles().y;
     Seconds(1.0f);
-    EXPECT_FALSE(Popup().Showing()) << "a box not opened at landing is never opened";
+    EXPECT_FALSE(Popup().Showing());
     EXPECT_GT(std::abs(box->model->LocalRotation().EulerAngles().y - before), 1.0f) << "it spins";
+
+    // Walking up to it opens it, as landing beside him would have.
+    Walk({0, 1}, 1.0f);
+    ASSERT_TRUE(Popup().Showing());
+    EXPECT_EQ(Popup().treasureBox, box);
+    EXPECT_FALSE(box->CanOpen());
+    EXPECT_EQ(Hero().playerStatus, game::PlayerStatus::OpenTreasure);
 }
 
 TEST_F(Treasure, AClaimPaysTheBoxsCoinsStartsTheDrawnBonusAndClosesAsGivingUpDoes) {

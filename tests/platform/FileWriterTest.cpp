@@ -12,9 +12,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -107,6 +110,24 @@ TEST_F(FileWriterTest, ABufferHandedBackHoldsNothingOfTheImageBefore) {
     ASSERT_TRUE(writer.Flush());
     EXPECT_EQ(WholeImage(Read(path)), 99);
     EXPECT_GT(reused, 0) << "no buffer came back";
+}
+
+// Waiting for a path with nothing in hand returns at once, the empty path too
+// (an idle writer's "file being written" is empty). Watched from another thread,
+// so a hang fails the test instead of stopping the suite; the writer is never
+// destroyed, since a waiter that hangs would outlive it.
+TEST_F(FileWriterTest, WaitingForAPathWithNothingInHandReturns) {
+    auto* writer = new FileWriter;
+    writer->SetBackground(true);
+    std::atomic<int> returned{0};
+    std::thread([writer, &returned] {
+        writer->WaitFor("");
+        writer->WaitFor((std::filesystem::temp_directory_path() / "never-written.fun").string());
+        returned = 1;
+    }).detach();
+    for (int i = 0; i < 500 && returned == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(returned, 1) << "WaitFor blocked on an idle writer";
+    if (returned == 1) delete writer;
 }
 
 // A disk that fills up: the file size limit makes every write past it fail as a

@@ -96,7 +96,10 @@ bool FileWriter::Write(const std::string& path, std::string bytes, Written writt
     return true;
 }
 
-bool FileWriter::Busy(const std::string& path) const { return writing == path || waiting.count(path) != 0; }
+bool FileWriter::Busy(const std::string& path) const {
+    // `writing` is empty while the writer is idle: an empty path is not in hand then.
+    return (!writing.empty() && writing == path) || waiting.count(path) != 0;
+}
 
 void FileWriter::WaitFor(const std::string& path) {
     std::unique_lock lock(mutex);
