@@ -146,6 +146,13 @@ void AutoPlayer::Before(float /*step*/) {
         }
     }
     Steer();
+    // TAMERLANDS_BOT_TRACE=4: the hero and the stick at every frame.
+    if (const char* t = std::getenv("TAMERLANDS_BOT_TRACE"); t != nullptr && t[0] == '4') {
+        const Vector3 h = HeroPosition();
+        std::fprintf(stderr, "%.3f frame hero %.2f,%.2f axes %.2f,%.2f status %d\n", Now(), h.x, h.z,
+                     game.GetInput().Axes().x, game.GetInput().Axes().y,
+                     static_cast<int>(GameController::ins->player->playerStatus));
+    }
 }
 
 // --- what is going on ------------------------------------------------------------
@@ -713,10 +720,13 @@ void AutoPlayer::Steer() {
         pathGoal = target;
         if (!nav->FindPath(hero, target, 3.0f, corners)) corners.clear();
     }
+    // The path's first point is where the hero stood when it was planned: behind him
+    // once he walks, so never a corner to head for (heading back to it made him
+    // step to and fro at a third of his speed between plans).
     Vector3 next = target;
-    for (const Vector3& corner : corners) {
-        if (Flat(corner, hero) > Arrived) {
-            next = corner;
+    for (size_t i = 1; i < corners.size(); ++i) {
+        if (Flat(corners[i], hero) > Arrived) {
+            next = corners[i];
             break;
         }
     }
