@@ -644,6 +644,20 @@ bool AutoPlayer::HealTarget(Vector3 hero) {
     if (best == std::numeric_limits<float>::max()) return false;
     goal = Goal::Heal;
     standStill = best < 0.6f;
+    // A healing point heals as the hero walks in: a pet beaten while he already
+    // stood there stays down. A player then steps out and in again.
+    if (!standStill) {
+        healStandSince = -1.0;
+    } else if (healStandSince < 0.0) {
+        healStandSince = Now();
+    } else if (Now() - healStandSince > 3.0) {
+        healStandSince = -1.0;
+        healOutUntil = Now() + 1.5;
+    }
+    if (Now() < healOutUntil) {
+        target = target + Vector3{3.0f, 0.0f, 0.0f};
+        standStill = false;
+    }
     return true;
 }
 

@@ -126,6 +126,8 @@ private:
     int lastPopup = -1;
     double nextFishing = 120.0;
     double nextSquadLook = 60.0;
+    double healStandSince = -1.0;  // standing in a healing point that has not healed
+    double healOutUntil = 0.0;     // stepping out of it to walk in again
     double nextEvolve = 120.0;  // the first casting after two minutes
     std::vector<game::BattleArea*> areasOf;  // one land's areas, for a look
     std::map<std::string, int> pressesOnScreen;
