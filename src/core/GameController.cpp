@@ -369,6 +369,13 @@ void GameController::ReviveOnHealingPoint() {
     if (mapController != nullptr && player->main != nullptr) {
         player->main->SetPosition(mapController->GetAreaRevive());
         PlacedAt(player->main->Position());
+        // Beaten while already standing in that healing point, he is put where he
+        // stands and never walks in: the point heals him now, or no one would.
+        const Vector3 at = player->main->Position();
+        for (HealthArea* area : mapController->healthArea) {
+            const Vector3 p = area->GetNode().Position();
+            if (std::fabs(p.x - at.x) < 0.01f && std::fabs(p.z - at.z) < 0.01f) area->HealHere();
+        }
     }
     player->SetStatus(PlayerStatus::FreeTime);
     SetGameState(GameState::None);

@@ -5,7 +5,10 @@
 #include "data/DataMyCollection.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/WidgetPress.h"
 #include "tutorial/TutorialController.h"
+#include "ui/MenuUI.h"
+#include "ui/UIManager.h"
 #include "world/BicycleTrigger.h"
 #include "world/HealthArea.h"
 
@@ -89,6 +92,30 @@ TEST_F(HealingPoints, ARunThatStartsOnAHealingPointHealsTheSquad) {
     EXPECT_FLOAT_EQ(record.hpCurrent, record.maxHp);
     ASSERT_FALSE(Pets().empty());
     EXPECT_FALSE(Pets()[0]->dead);
+}
+
+TEST_F(HealingPoints, ASquadBeatenOnTheRevivalPointStandsAgainWhenHeChoosesIt) {
+    Start();
+    PastTheTutorialBattle();
+    game::HealthArea* revival = nullptr;
+    for (game::HealthArea* heal : Map().healthArea) {
+        if (Flat(heal->GetNode().Position(), Map().GetAreaRevive()) < 0.01f) revival = heal;
+    }
+    ASSERT_NE(revival, nullptr);
+    // Already standing in it when the squad falls: choosing it moves him nowhere.
+    Into(*revival);
+    ASSERT_TRUE(revival->PlayerInside());
+    for (game::Pet* pet : Pets()) pet->TakeDamage(1e9f);
+    Seconds(1.5f);
+    ASSERT_EQ(game::UIManager::ins->current, game::MenuUI::Revive);
+
+    ASSERT_EQ(platform::ui::PressWidget(game->GetScene(), "Revive/Panel/BtnHealingPoint"), platform::ui::PressResult::Pressed);
+    Seconds(1.0f);
+    ASSERT_FALSE(Pets().empty());
+    for (game::Pet* pet : Pets()) {
+        EXPECT_FALSE(pet->dead);
+        EXPECT_FLOAT_EQ(Record(pet).hpCurrent, Record(pet).maxHp);
+    }
 }
 
 TEST_F(HealingPoints, TheParkedBicycleGivesOneRideUntilTheNextMap) {
