@@ -66,16 +66,7 @@ protected:
 
     // Steers the joystick at `target` until the hero stands within `reach`.
     bool WalkTo(Vector3 target, float reach = 0.4f, float seconds = 15.0f) {
-        for (int i = 0; i < static_cast<int>(seconds / Step); ++i) {
-            Vector3 d = target - HeroPosition();
-            d.y = 0;
-            if (d.Magnitude() <= reach) break;
-            d = d.Normalized();
-            game->GetInput().SetAxes({d.x, d.z});
-            Tick();
-        }
-        game->GetInput().SetAxes({});
-        return Flat(HeroPosition(), target) <= reach + 0.1f;
+        return SteerTo(target, reach, seconds, [this] { Tick(); });
     }
 
     // One frame, noting every wild monster of the map that falls.

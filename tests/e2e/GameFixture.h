@@ -97,6 +97,21 @@ protected:
         game->GetInput().SetAxes({});
     }
 
+    // Steers the joystick straight at `target` until the hero stands within
+    // `reach`, running `tick` for each frame, then lets go.
+    bool SteerTo(platform::Vector3 target, float reach, float seconds, const std::function<void()>& tick) {
+        for (int i = 0; i < static_cast<int>(seconds / Step); ++i) {
+            platform::Vector3 d = target - HeroPosition();
+            d.y = 0;
+            if (d.Magnitude() <= reach) break;
+            d = d.Normalized();
+            game->GetInput().SetAxes({d.x, d.z});
+            tick();
+        }
+        game->GetInput().SetAxes({});
+        return Flat(HeroPosition(), target) <= reach + 0.1f;
+    }
+
     bool HeroFree() const {
         auto* gc = game::GameController::ins;
         return gc != nullptr && gc->mapController != nullptr && !gc->LoadingMap() && !gc->player->BusyTime();

@@ -127,16 +127,7 @@ protected:
     }
     // Steers the joystick at `target` until the hero stands within `reach`.
     bool WalkTo(Vector3 target, float reach = 0.5f, float seconds = 25.0f) {
-        for (int i = 0; i < static_cast<int>(seconds / Step); ++i) {
-            Vector3 d = target - HeroPosition();
-            d.y = 0;
-            if (d.Magnitude() <= reach) break;
-            d = d.Normalized();
-            game->GetInput().SetAxes({d.x, d.z});
-            Tick();
-        }
-        game->GetInput().SetAxes({});
-        return Flat(HeroPosition(), target) <= reach + 0.1f;
+        return SteerTo(target, reach, seconds, [this] { Tick(); });
     }
     // Fights the areas of a land that hold monsters, one after the other, until
     // `enough`. A lost battle ends it: he goes back to the healing point.

@@ -73,16 +73,7 @@ protected:
 
     // Steers the joystick straight at `target` until the hero stands within `reach`.
     bool WalkTo(Vector3 target, float reach = 0.5f, float seconds = 20.0f) {
-        for (int i = 0; i < static_cast<int>(seconds / Step); ++i) {
-            Vector3 d = target - HeroPosition();
-            d.y = 0;
-            if (d.Magnitude() <= reach) break;
-            d = d.Normalized();
-            game->GetInput().SetAxes({d.x, d.z});
-            game->Frame(Step);
-        }
-        game->GetInput().SetAxes({});
-        return Flat(HeroPosition(), target) <= reach + 0.1f;
+        return SteerTo(target, reach, seconds, [this] { game->Frame(Step); });
     }
 
     // A beaten monster of a species not owned yet, lying in an area of the first land.

@@ -41,16 +41,7 @@ protected:
     static int Saved(const char* key) { return platform::Prefs::GetInt(key, 0); }
 
     bool WalkTo(Vector3 target, float reach = 0.6f, float seconds = 20.0f) {
-        for (int i = 0; i < static_cast<int>(seconds / Step); ++i) {
-            Vector3 d = target - HeroPosition();
-            d.y = 0;
-            if (d.Magnitude() <= reach) break;
-            d = d.Normalized();
-            game->GetInput().SetAxes({d.x, d.z});
-            game->Frame(Step);
-        }
-        game->GetInput().SetAxes({});
-        return Flat(HeroPosition(), target) <= reach + 0.1f;
+        return SteerTo(target, reach, seconds, [this] { game->Frame(Step); });
     }
 
     game::BattleTutorial& Battle() const { return *game->GetScene().FindObjectOfType<game::BattleTutorial>(true); }
