@@ -31,6 +31,8 @@
 #include "world/Gate.h"
 #include "world/GateTele.h"
 #include "world/HealthArea.h"
+#include "world/HealthAreaTutorial.h"
+#include "tutorial/TutorialController.h"
 #include "world/LandControl.h"
 #include "world/MapController.h"
 
@@ -463,6 +465,16 @@ void AutoPlayer::Decide() {
         }
     }
 
+    // The tutorial's last hint sends the hero to its healing point: a new player
+    // follows it, whatever the squad's health.
+    const auto* tutorial = game::TutorialController::ins;
+    if (tutorial != nullptr && !tutorial->skipTutorial && !fighting &&
+        (tutorial->healling.state == game::TutorialNode::State::Start ||
+         tutorial->healling.state == game::TutorialNode::State::Running) &&
+        HealTarget(hero, true)) {
+        return;
+    }
+
     // Out of battle, now and then: the squad's upkeep on the inventory screen, and
     // an evolution from the HUD's squad boxes.
     const game::BattleArea* battle = gc->player->playerCombat != nullptr ? gc->player->playerCombat->battleArea.Get() : nullptr;
@@ -630,11 +642,12 @@ void AutoPlayer::Decide() {
     goal = Goal::Wait;
 }
 
-// To the nearest open healing point; false when there is none.
-bool AutoPlayer::HealTarget(Vector3 hero) {
+// To the nearest open healing point (or the tutorial's own); false when there is none.
+bool AutoPlayer::HealTarget(Vector3 hero, bool tutorialOnly) {
     float best = std::numeric_limits<float>::max();
     for (game::HealthArea* heal : GameController::ins->mapController->healthArea) {
         if (heal == nullptr || !LandOpen(heal->landOwen)) continue;
+        if (tutorialOnly && dynamic_cast<game::HealthAreaTutorial*>(heal) == nullptr) continue;
         const float d = Flat(heal->GetNode().Position(), hero);
         if (d < best) {
             best = d;

@@ -76,7 +76,7 @@ private:
     void Steer();
     platform::Vector2 KeepToGround(platform::Vector3 hero, platform::Vector2 way) const;
     void WatchGoal();
-    bool HealTarget(platform::Vector3 hero);
+    bool HealTarget(platform::Vector3 hero, bool tutorialOnly = false);
     bool Ignored(platform::Vector3 place) const;
     // `every`: the least time to the next press (default: a finger's calm pace).
     bool Press(const std::string& name, double every = 0.0);
