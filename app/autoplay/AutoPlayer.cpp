@@ -964,6 +964,7 @@ void AutoPlayer::Record() {
     }
     if (gm->mapChoice != lastMap && !gc->LoadingMap()) {
         lastMap = gm->mapChoice;
+        committed.Reset();  // its area went with the old map
         timeline.Event(now, "map_reached", {{"map", gm->mapChoice}});
     }
     int species = 0, evolved = 0;
