@@ -22,38 +22,11 @@ namespace ui = platform::ui;
 constexpr float BoxSize = 118.0f;  // canvas units, as the map panels' boxes
 constexpr float BoxGap = 12.0f;
 
-ui::ModelView& SpeciesView(platform::Scene& scene, Node* parent, const char* name, Color color) {
-    Node* node = scene.CreateNode(name, parent);
-    node->AddComponent<ui::RectTransform>().Stretch(8, 8, 8, 8);
-    auto& view = node->AddComponent<ui::ModelView>();
-    view.color = color;
-    view.rotation = {10.0f, -25.0f, 0.0f};
-    return view;
-}
-
-platform::Template FishBox() {
-    return platform::Template("BoxMonsterMap", [](platform::Scene& scene, Node* parent) {
-        Node* node = scene.CreateNode("BoxMonsterMap", parent);
-        auto& rect = node->AddComponent<ui::RectTransform>();
-        rect.SetAnchors({0, 1}, {0, 1});
-        rect.pivot = {0, 1};
-        rect.sizeDelta = {BoxSize, BoxSize};
-        auto& frame = node->AddComponent<ui::Image>();
-        frame.color = Color::Rgb(0xd0ebff);
-        frame.cornerRadius = 22;
-        frame.raycastTarget = false;
-        auto& box = node->AddComponent<BoxMonsterMap>();
-        box.imgMonsterBlack = &SpeciesView(scene, node, "imgMonsterBlack", Color{0, 0, 0, 1});
-        box.imgMonsterWhite = &SpeciesView(scene, node, "imgMonsterWhite", Color{1, 1, 1, 1});
-        return node;
-    });
-}
-
 }  // namespace
 
 FishingGroupUI& FishingGroupUI::Create(platform::Scene& scene, Node* container) {
     auto& group = container->AddComponent<FishingGroupUI>();
-    group.boxMonsterPrefab = FishBox();
+    group.boxMonsterPrefab = BoxMonsterMap::Prefab(Color::Rgb(0xd0ebff), BoxSize);
     if (container->GetComponent<ui::Image>() == nullptr) {
         auto& back = container->AddComponent<ui::Image>();
         back.color = Color::Rgb(0x0b4f71, 0.92f);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/Color.h"
+#include "platform/pool/Template.h"
 #include "platform/scene/Behaviour.h"
 
 namespace platform {
@@ -23,6 +25,10 @@ public:
     platform::Node* egg = nullptr;                        // the egg mark
 
     void OnShow(const MonsterData& monsterData, const DataMyCollection& dataMyC);
+
+    // The box's widgets: a rounded frame of `frame` colour and `size` canvas units,
+    // hung from its parent's top left corner, with both pictures and the egg mark.
+    static platform::Template Prefab(platform::Color frame, float size);
 
     platform::UpdateGroup Group() const override { return platform::UpdateGroup::UI; }
 };

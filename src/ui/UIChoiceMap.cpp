@@ -81,48 +81,6 @@ GroupMap HomeGroup(const GameManager& gm, size_t map) {
     return GroupMap::None;
 }
 
-ui::ModelView& SpeciesView(platform::Scene& scene, Node* parent, const char* name, Color color) {
-    Node* node = scene.CreateNode(name, parent);
-    node->AddComponent<ui::RectTransform>().Stretch(8, 8, 8, 8);
-    auto& view = node->AddComponent<ui::ModelView>();
-    view.color = color;
-    view.rotation = {10.0f, -25.0f, 0.0f};
-    return view;
-}
-
-platform::Template SpeciesBox() {
-    return platform::Template("BoxMonsterMap", [](platform::Scene& scene, Node* parent) {
-        Node* node = scene.CreateNode("BoxMonsterMap", parent);
-        Place(node, {0, 1}, {0, 1}, {BoxSize, BoxSize}, {});
-        auto& frame = node->AddComponent<ui::Image>();
-        frame.color = Color::Rgb(0xe9eef7);
-        frame.cornerRadius = 22;
-        frame.raycastTarget = false;
-        auto& box = node->AddComponent<BoxMonsterMap>();
-        box.imgMonsterBlack = &SpeciesView(scene, node, "imgMonsterBlack", Color{0, 0, 0, 1});
-        box.imgMonsterWhite = &SpeciesView(scene, node, "imgMonsterWhite", Color{1, 1, 1, 1});
-        // An egg still to hatch: a speckled oval.
-        box.egg = scene.CreateNode("egg", node);
-        Place(box.egg, {0.5f, 0.5f}, {0.5f, 0.5f}, {68, 88}, {});
-        auto& shell = box.egg->AddComponent<ui::Image>();
-        shell.color = Color::Rgb(0xfff3d6);
-        shell.cornerRadius = 34;
-        shell.outlineWidth = 4;
-        shell.outlineColor = Color::Rgb(0xc9a66b);
-        shell.raycastTarget = false;
-        for (int i = 0; i < 3; ++i) {
-            Node* spot = scene.CreateNode("Spot", box.egg);
-            const Vector2 at[3] = {{-12, 18}, {14, -4}, {-6, -22}};
-            Place(spot, {0.5f, 0.5f}, {0.5f, 0.5f}, {16, 16}, at[i]);
-            auto& dot = spot->AddComponent<ui::Image>();
-            dot.color = Color::Rgb(0x8bc34a);
-            dot.cornerRadius = 8;
-            dot.raycastTarget = false;
-        }
-        return node;
-    });
-}
-
 MapGroupUI& MapPanel(platform::Scene& scene, Node* parent, int idMap, const std::string& title, float top) {
     const std::string name = "BtnMap" + std::to_string(idMap);
     Node* node = scene.CreateNode(name, parent);
@@ -190,7 +148,7 @@ MapGroupUI& MapPanel(platform::Scene& scene, Node* parent, int idMap, const std:
     Node* boxes = scene.CreateNode("Species", node);
     Place(boxes, {1, 1}, {1, 1}, {BoxesPerRow * (BoxSize + 12), 2 * (BoxSize + 12)}, {-30, -120});
     panel.parent = boxes;
-    panel.boxPetPrefab = SpeciesBox();
+    panel.boxPetPrefab = BoxMonsterMap::Prefab(Color::Rgb(0xe9eef7), BoxSize);
     panel.boxStep = {BoxSize + 12, BoxSize + 12};
     panel.boxesPerRow = BoxesPerRow;
     return panel;
