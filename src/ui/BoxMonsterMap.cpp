@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/ScreenLayout.h"
 
 namespace game {
 
@@ -17,14 +18,7 @@ using platform::Node;
 using platform::Vector2;
 namespace ui = platform::ui;
 
-ui::RectTransform& Place(Node* node, Vector2 anchor, Vector2 size, Vector2 at) {
-    auto& r = node->AddComponent<ui::RectTransform>();
-    r.SetAnchors(anchor, anchor);
-    r.pivot = anchor;
-    r.sizeDelta = size;
-    r.SetAnchoredPosition(at);
-    return r;
-}
+namespace L = ScreenLayout;
 
 ui::ModelView& SpeciesView(platform::Scene& scene, Node* parent, const char* name, Color color) {
     Node* node = scene.CreateNode(name, parent);
@@ -40,31 +34,20 @@ ui::ModelView& SpeciesView(platform::Scene& scene, Node* parent, const char* nam
 platform::Template BoxMonsterMap::Prefab(Color frameColor, float size) {
     return platform::Template("BoxMonsterMap", [frameColor, size](platform::Scene& scene, Node* parent) {
         Node* node = scene.CreateNode("BoxMonsterMap", parent);
-        Place(node, {0, 1}, {size, size}, {});
-        auto& frame = node->AddComponent<ui::Image>();
-        frame.color = frameColor;
-        frame.cornerRadius = 22;
-        frame.raycastTarget = false;
+        L::Pinned(node, {0, 1}, {size, size});
+        L::Shape(node, frameColor, 22);
         auto& box = node->AddComponent<BoxMonsterMap>();
         box.imgMonsterBlack = &SpeciesView(scene, node, "imgMonsterBlack", Color{0, 0, 0, 1});
         box.imgMonsterWhite = &SpeciesView(scene, node, "imgMonsterWhite", Color{1, 1, 1, 1});
         // An egg still to hatch: a speckled oval.
         box.egg = scene.CreateNode("egg", node);
-        Place(box.egg, {0.5f, 0.5f}, {68, 88}, {});
-        auto& shell = box.egg->AddComponent<ui::Image>();
-        shell.color = Color::Rgb(0xfff3d6);
-        shell.cornerRadius = 34;
+        L::At(box.egg, {0.5f, 0.5f}, {68, 88});
+        auto& shell = L::Shape(box.egg, Color::Rgb(0xfff3d6), 34);
         shell.outlineWidth = 4;
         shell.outlineColor = Color::Rgb(0xc9a66b);
-        shell.raycastTarget = false;
         for (int i = 0; i < 3; ++i) {
-            Node* spot = scene.CreateNode("Spot", box.egg);
             const Vector2 at[3] = {{-12, 18}, {14, -4}, {-6, -22}};
-            Place(spot, {0.5f, 0.5f}, {16, 16}, at[i]);
-            auto& dot = spot->AddComponent<ui::Image>();
-            dot.color = Color::Rgb(0x8bc34a);
-            dot.cornerRadius = 8;
-            dot.raycastTarget = false;
+            L::Disc(scene, box.egg, "Spot", 16, {0.5f, 0.5f}, at[i], Color::Rgb(0x8bc34a));
         }
         return node;
     });

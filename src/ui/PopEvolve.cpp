@@ -17,7 +17,7 @@
 #include "platform/ui/Text.h"
 #include "services/ManagerAds.h"
 #include "tutorial/TutorialController.h"
-#include "ui/InventoryLayout.h"
+#include "ui/ScreenLayout.h"
 #include "ui/PopupManager.h"
 #include "ui/UIEvolve.h"
 #include "ui/UIManager.h"
@@ -28,7 +28,7 @@ namespace game {
 
 namespace {
 
-namespace L = InventoryLayout;
+namespace L = ScreenLayout;
 namespace ui = platform::ui;
 using platform::Color;
 using platform::Node;
@@ -72,8 +72,7 @@ PopEvolve& PopEvolve::Create(platform::Scene& scene, Node* parent) {
     auto& popup = root->AddComponent<PopEvolve>();
     PopEvolve* self = &popup;
 
-    ui::Image& backdrop = L::Panel(scene, root, "Backdrop", Color::Rgb(0x000000, 0.6f), 0);
-    L::Stretched(&backdrop.GetNode());
+    L::Backdrop(scene, root, "Backdrop", Color::Rgb(0x000000, 0.6f));
 
     ui::Image& panel = L::Panel(scene, root, "Bg", Color::Rgb(0x232838), 56);
     L::At(&panel.GetNode(), {0.5f, 0.5f}, {940, 1180}, {0, 40});
