@@ -105,8 +105,12 @@ def build():
             n_species = len(species)
             # Each area shows two or three of the group's species, moving through the
             # list as the lands go on, so every species is met on its map.
+            # Three areas from the third land on and four on the last three: a squad
+            # fights where the coins are best, and with fewer groups there than clear
+            # in one respawn time it walked back across the map to older lands and
+            # spent more time walking than fighting.
             areas = []
-            count = 3 if t >= len(names) - 3 else 2
+            count = 4 if t >= len(names) - 3 else 3 if t >= 2 else 2
             for a in range(count):
                 start = (t * 2 + a * 3) % n_species
                 picks = sorted({species[(start + j) % n_species] for j in range(3 if a == 0 else 2)})
