@@ -349,7 +349,10 @@ void DesktopApp::RunInteractive() {
         }
         Draw();
         window.Swap();
-        if (!firstFrameShown) LogFirstFrame();
+        if (!firstFrameShown) {
+            LogFirstFrame();
+            if (settings.quitAfterFirstFrame) running = false;
+        }
         if (steps == 0) SDL_Delay(1);
     }
 }

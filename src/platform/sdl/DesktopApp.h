@@ -53,6 +53,9 @@ struct DesktopSettings {
     // p99, max). While it is on, each drawn frame waits for the GPU to finish, so
     // its time is the whole drawing, not just handing the work over.
     bool frameStats = false;
+    // A start-up timing run: the game closes, as on the window's close button,
+    // once its first frame is on screen.
+    bool quitAfterFirstFrame = false;
     // When the program started: the first frame shown logs how long it took.
     std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 };
