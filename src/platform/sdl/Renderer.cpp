@@ -231,7 +231,7 @@ void Renderer::DrawModelView(const ui::WidgetDraw& item, const ui::ModelView& mo
     glEnable(GL_SCISSOR_TEST);
     glScissor(sx, sy, static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height)));
     glClear(GL_DEPTH_BUFFER_BIT);
-    sceneRenderer.DrawInset(models, inset.viewProjection, inset.eye);
+    sceneRenderer.DrawInset(models, inset);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, targetWidth, targetHeight);
 }
