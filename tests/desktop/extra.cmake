@@ -79,9 +79,10 @@ endif()
 # Sound synthesis and the game's sound library (no device needed).
 add_executable(tests_desktop ${CMAKE_CURRENT_LIST_DIR}/SoundLibraryTest.cpp)
 target_link_libraries(tests_desktop PRIVATE game GTest::gtest_main)
-# The renderer's geometry (meshes, levels of detail), also without a window.
+# The renderer's geometry (meshes, levels of detail) and its fonts, without a window.
 if(TARGET platform_sdl)
-  target_sources(tests_desktop PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RenderDetailTest.cpp)
+  target_sources(tests_desktop PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RenderDetailTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FontAtlasTest.cpp)
   target_link_libraries(tests_desktop PRIVATE platform_sdl)
 endif()
 gtest_discover_tests(tests_desktop DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)

@@ -26,6 +26,10 @@ Node* FindTagged(Node& node, const std::string& tag) {
 }
 }  // namespace
 
+bool Renderer::Prepare(const Settings& settings, std::string& error) {
+    return uiRenderer.LoadFont(settings.fontRegular, settings.fontBold, error);
+}
+
 bool Renderer::Init(const Settings& settings, std::string& error) {
     samples = settings.samples;
     if (samples > 0) {

@@ -34,6 +34,9 @@ public:
         int samples = 4;  // multisampling; 0 for none
     };
 
+    // What needs no GL (the fonts, whose glyphs are then baked on workers), for a
+    // program to start before it opens its window; Init does it when nobody did.
+    bool Prepare(const Settings& settings, std::string& error);
     bool Init(const Settings& settings, std::string& error);
     void Shutdown();
 
