@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform::sdl {
 
@@ -356,7 +357,10 @@ void DesktopApp::RunInteractive() {
         window.Swap();
         if (!firstFrameShown) {
             LogFirstFrame();
-            if (settings.quitAfterFirstFrame) running = false;
+            if (settings.quitAfterFirstFrame) {
+                std::fflush(nullptr);
+                std::_Exit(0);
+            }
         }
         if (steps == 0) SDL_Delay(1);
     }
