@@ -1,5 +1,7 @@
 #include "ui/BoxMonsterMap.h"
 
+#include "core/GameManager.h"
+#include "data/AreaMap.h"
 #include "data/DataMyCollection.h"
 #include "data/MonsterData.h"
 #include "platform/scene/Node.h"
@@ -53,6 +55,39 @@ platform::Template BoxMonsterMap::Prefab(Color frameColor, float size) {
     });
 }
 
+void BoxMonsterMap::Refill(platform::Scene& scene, const platform::Template& prefab, Node* parent, GroupMap group,
+                           const std::function<Vector2(int)>& at, std::vector<BoxMonsterMap*>& boxes,
+                           std::vector<MonsterData*>& species, std::vector<DataMyCollection>*& records) {
+    for (BoxMonsterMap* box : boxes) scene.Destroy(&box->GetNode());
+    boxes.clear();
+    species.clear();
+    GameManager* gm = GameManager::ins;
+    if (gm == nullptr) return;
+    for (const AreaMap& area : gm->areaMaps) {
+        if (area.areaName != group) continue;
+        species = area.monsterOwenByMap;
+        break;
+    }
+    records = &gm->myCollectionDatas;
+    if (!prefab.Valid()) return;
+    for (MonsterData* monster : species) {
+        Node* node = prefab.Instantiate(scene, parent);
+        auto* box = node != nullptr ? node->GetComponent<BoxMonsterMap>() : nullptr;
+        if (box == nullptr) continue;
+        if (auto* rect = node->GetComponent<ui::RectTransform>()) rect->SetAnchoredPosition(at(static_cast<int>(boxes.size())));
+        box->OnShow(*monster, (*records)[static_cast<size_t>(monster->idMonster)]);
+        boxes.push_back(box);
+    }
+}
+
+void BoxMonsterMap::ShowEach(const std::vector<BoxMonsterMap*>& boxes, const std::vector<MonsterData*>& species,
+                             const std::vector<DataMyCollection>* records) {
+    if (records == nullptr) return;
+    for (size_t i = 0; i < boxes.size() && i < species.size(); ++i) {
+        const MonsterData& monster = *species[i];
+        boxes[i]->OnShow(monster, (*records)[static_cast<size_t>(monster.idMonster)]);
+    }
+}
 
 void BoxMonsterMap::OnShow(const MonsterData& monsterData, const DataMyCollection& dataMyC) {
     const bool owned = monsterData.haveOwned;
