@@ -1,6 +1,7 @@
 #include "world/DungeonStarter.h"
 
 #include "platform/dungeon/DungeonGenerator.h"
+#include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/render/Model.h"
 #include "platform/scene/Node.h"
@@ -9,6 +10,9 @@
 #include "platform/ui/Text.h"
 #include "ui/ScreenLayout.h"
 #include "world/GroundBox.h"
+
+#include <cctype>
+#include <string>
 
 namespace game {
 
@@ -32,6 +36,13 @@ platform::Template Chest() {
     });
 }
 
+// A command-line word as part of a file name.
+std::string Safe(const std::string& word) {
+    std::string name;
+    for (char c : word) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
 }  // namespace
 
 DungeonStarter& DungeonStarter::Build(platform::Scene& scene, platform::Node* canvas, const std::string& difficulty,
@@ -43,6 +54,10 @@ DungeonStarter& DungeonStarter::Build(platform::Scene& scene, platform::Node* ca
     generator.floorLayer = GroundBox::Layer;
     generator.navSettings.agentRadius = 0.2f;
     generator.navSettings.cellSize = 0.25f;
+    // Kept like a map's mesh: the same difficulty and seed dig the same floors, so
+    // a later run reads the mesh back instead of building it before the first frame.
+    generator.navCacheFile = platform::Files::DataFolder() + "/navmesh_dungeon_" + Safe(difficulty) + "_" +
+                             std::to_string(seed) + ".bin";
 
     platform::Node* loading = scene.CreateNode("DungeonLoading", canvas);
     loading->AddComponent<platform::ui::Canvas>().sortOrder = 5;
