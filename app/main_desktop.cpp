@@ -55,6 +55,10 @@ constexpr const char* Usage =
     "  --frame-stats         at exit, print p50 / p99 / max of the simulation steps,\n"
     "                        the drawn frames and the two together (ms); each drawn\n"
     "                        frame then waits for the GPU to finish\n"
+    "  --quit-after-first-frame\n"
+    "                        start as for a person and end the moment the first\n"
+    "                        frame is on screen, without saving or tearing down\n"
+    "                        (timing the whole process then times the start-up)\n"
     "  --help                this text\n"
     "\n"
     "Play: drag in the lower part of the window (or WASD / arrow keys, or a gamepad's\n"
@@ -100,6 +104,8 @@ int main(int argc, char** argv) {
             settings.mute = true;
         } else if (arg == "--frame-stats") {
             settings.frameStats = true;
+        } else if (arg == "--quit-after-first-frame") {
+            settings.quitAfterFirstFrame = true;
         } else if (auto read = app::ReadGameOption(line, arg, options)) {
             if (*read != 0) return *read;
         } else if (auto readBot = app::ReadAutoplayOption(line, arg, autoplayOn, autoplayOptions)) {

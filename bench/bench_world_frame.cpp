@@ -11,6 +11,7 @@
 #include "battle/PlayerCombat.h"
 #include "core/GameController.h"
 #include "game/Game.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/SceneLoader.h"
@@ -19,10 +20,12 @@
 #include "world/MapController.h"
 
 #include <DetourCrowd.h>
+#include <DetourPathCorridor.h>
 #include <DetourNavMesh.h>
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -52,17 +55,26 @@ void StartedGame(game::Game& g) {
     for (int i = 0; i < 600 && !HeroFree(); ++i) g.Frame(Step);
 }
 
-// Allocations per iteration, reported beside the time.
+// Allocations per iteration, reported beside the time. TAMERLANDS_ALLOC_TRACE=N
+// prints the call stacks of the first N allocations inside the measured loop.
 struct AllocationsPerIteration {
+    explicit AllocationsPerIteration(benchmark::State& s) : state(s) {
+        alloccount::TraceNext(alloccount::TraceFromEnvironment());
+    }
     benchmark::State& state;
     std::uint64_t before = alloccount::Now();
     ~AllocationsPerIteration() {
+        alloccount::TraceNext(0);
         state.counters["allocs_per_frame"] = benchmark::Counter(
             static_cast<double>(alloccount::Now() - before), benchmark::Counter::kAvgIterations);
     }
 };
 
+// Ends the battle kept between runs (one game at a time).
+void DropKeptBattle();
+
 void BM_WorldFrame(benchmark::State& state) {
+    DropKeptBattle();
     game::GameOptions options;
     options.dataDir = DataDir("tamerlands-bench-world-frame");
     game::Game g(options);
@@ -161,6 +173,13 @@ public:
     int Agents() const { return game->GetNav().AgentCount(); }
     platform::NavWorld& Nav() { return game->GetNav(); }
 
+    // Every fighter of the battle: the area's monsters and the squad's pets.
+    std::vector<game::MonsterControl*> Fighters() const {
+        std::vector<game::MonsterControl*> all(area->monsterInArea.begin(), area->monsterInArea.end());
+        for (game::MonsterControl* m : game::GameController::ins->player->playerCombat->petInSquad) all.push_back(m);
+        return all;
+    }
+
 private:
     void Harmless() {
         for (game::MonsterControl* m : area->monsterInArea) m->atk = 0.0f;
@@ -171,41 +190,81 @@ private:
     game::BattleArea* area = nullptr;
 };
 
+// One battle at a time (the game's managers are single), kept from one run of a
+// benchmark to the next: Google Benchmark calls a benchmark several times while
+// it settles the iteration count, and a battle carried on is one whose pools and
+// buffers have long reached their size, which is what a steady frame means.
+std::unique_ptr<SteadyBattle> keptBattle;
+int keptAgents = 0;
+
+void DropKeptBattle() {
+    keptBattle.reset();
+    keptAgents = 0;
+}
+
+SteadyBattle& BattleOf(int agents) {
+    if (keptBattle == nullptr || keptAgents != agents) {
+        keptBattle.reset();
+        keptBattle = std::make_unique<SteadyBattle>(agents);
+        keptAgents = agents;
+    }
+    return *keptBattle;
+}
+
 // The measured steps are functions of their own, so a profiler can count the
 // instructions of exactly these: valgrind --tool=callgrind --toggle-collect=...
 [[gnu::noinline]] void MeasuredBattleFrame(SteadyBattle& battle) { battle.Frame(); }
 
 void BM_BattleFrame(benchmark::State& state) {
-    SteadyBattle battle(static_cast<int>(state.range(0)));
+    SteadyBattle& battle = BattleOf(static_cast<int>(state.range(0)));
     if (!battle.Fighting()) {
         state.SkipWithError("the hero never got into the fight");
         return;
     }
-    AllocationsPerIteration count{state};
-    for (auto _ : state) MeasuredBattleFrame(battle);
+    {
+        AllocationsPerIteration count{state};
+            for (auto _ : state) MeasuredBattleFrame(battle);
+        }
     state.counters["agents"] = battle.Agents();
 }
 
-struct Target {
+// A fighter of the bare crowd: it chases the agent its fighter in the game
+// chases, and stands once within its fighter's stopping distance.
+struct Chaser {
     int index;
-    dtPolyRef ref;
-    float pos[3];
+    int chased;
+    float stop;
+    bool walking = false;
+    float asked[3] = {1e30f, 1e30f, 1e30f};
 };
 
-[[gnu::noinline]] void MeasuredCrowdStep(dtCrowd& crowd, const std::vector<Target>& targets) {
-    for (const Target& t : targets) {
-        const dtCrowdAgent* a = crowd.getAgent(t.index);
-        // Chasing a moving opponent: the game asks again whenever the target moved.
-        if (a->targetState == DT_CROWDAGENT_TARGET_VALID) crowd.requestMoveTarget(t.index, t.ref, t.pos);
+// What the game's steering does each frame, on the bare crowd: a move request
+// only when the chased agent has moved since the last one, and a stop (the
+// target dropped) within stopping distance.
+[[gnu::noinline]] void MeasuredCrowdStep(dtCrowd& crowd, std::vector<Chaser>& chasers) {
+    for (Chaser& c : chasers) {
+        const dtCrowdAgent* a = crowd.getAgent(c.index);
+        const dtCrowdAgent* t = crowd.getAgent(c.chased);
+        const float dx = t->npos[0] - a->npos[0], dz = t->npos[2] - a->npos[2];
+        if (dx * dx + dz * dz <= c.stop * c.stop) {
+            if (c.walking) crowd.resetMoveTarget(c.index);
+            c.walking = false;
+            continue;
+        }
+        const float mx = t->npos[0] - c.asked[0], my = t->npos[1] - c.asked[1], mz = t->npos[2] - c.asked[2];
+        if (c.walking && mx * mx + my * my + mz * mz < 1e-6f) continue;
+        crowd.requestMoveTarget(c.index, t->corridor.getFirstPoly(), t->npos);
+        std::copy(t->npos, t->npos + 3, c.asked);
+        c.walking = true;
     }
     crowd.update(Step, nullptr);
 }
 
-// The same agents, on the same mesh, in a crowd of their own: their places,
-// parameters and targets copied from the game's crowd in the middle of the fight,
-// targets refreshed every frame as the game's steering does.
+// The same agents, on the same mesh, in a crowd of their own: their places and
+// parameters copied from the game's crowd in the middle of the fight, each one
+// chasing whom its fighter chases there.
 void BM_BareCrowd(benchmark::State& state) {
-    SteadyBattle battle(static_cast<int>(state.range(0)));
+    SteadyBattle& battle = BattleOf(static_cast<int>(state.range(0)));
     dtCrowd* source = battle.Nav().DetourCrowd();
     const dtNavMesh* mesh = battle.Nav().DetourMesh();
     if (source == nullptr || mesh == nullptr) {
@@ -219,23 +278,35 @@ void BM_BareCrowd(benchmark::State& state) {
             crowd->setObstacleAvoidanceParams(i, p);
         }
     }
-    std::vector<Target> targets;
+    // A fighter's agent is the one standing where its node stands.
+    const std::vector<game::MonsterControl*> fighters = battle.Fighters();
+    std::vector<int> indexOf(fighters.size(), -1);
     for (int i = 0; i < source->getAgentCount(); ++i) {
         const dtCrowdAgent* a = source->getAgent(i);
         if (!a->active) continue;
         const int index = crowd->addAgent(a->npos, &a->params);
         if (index < 0) continue;
-        if (a->targetState == DT_CROWDAGENT_TARGET_VALID || a->targetState == DT_CROWDAGENT_TARGET_REQUESTING) {
-            Target t{index, a->targetRef, {a->targetPos[0], a->targetPos[1], a->targetPos[2]}};
-            targets.push_back(t);
+        for (size_t f = 0; f < fighters.size(); ++f) {
+            const platform::Vector3 at = fighters[f]->GetNode().Position();
+            if (std::abs(at.x - a->npos[0]) + std::abs(at.z - a->npos[2]) < 1e-3f) indexOf[f] = index;
         }
     }
-    for (int i = 0; i < 10; ++i) crowd->update(Step, nullptr);
-    AllocationsPerIteration count{state};
-    for (auto _ : state) MeasuredCrowdStep(*crowd, targets);
+    std::vector<Chaser> chasers;
+    for (size_t f = 0; f < fighters.size(); ++f) {
+        const auto target = std::find(fighters.begin(), fighters.end(), fighters[f]->monsterTarget);
+        if (indexOf[f] < 0 || target == fighters.end() || indexOf[target - fighters.begin()] < 0) continue;
+        const platform::NavAgent* agent = fighters[f]->navMeshAgent;
+        chasers.push_back({indexOf[f], indexOf[target - fighters.begin()], agent ? agent->stoppingDistance : 0.0f});
+    }
+    for (int i = 0; i < 10; ++i) MeasuredCrowdStep(*crowd, chasers);
+    {
+        AllocationsPerIteration count{state};
+        for (auto _ : state) MeasuredCrowdStep(*crowd, chasers);
+    }
     int active = 0;
     for (int i = 0; i < crowd->getAgentCount(); ++i) active += crowd->getAgent(i)->active ? 1 : 0;
     state.counters["agents"] = active;
+    state.counters["chasers"] = static_cast<double>(chasers.size());
     dtFreeCrowd(crowd);
 }
 
@@ -243,6 +314,7 @@ BENCHMARK(BM_BattleFrame)->Arg(4)->Arg(27)->Arg(56)->Arg(121)->Unit(benchmark::k
 BENCHMARK(BM_BareCrowd)->Arg(4)->Arg(27)->Arg(56)->Arg(121)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadMapScene(benchmark::State& state) {
+    DropKeptBattle();
     game::GameOptions options;
     options.dataDir = DataDir("tamerlands-bench-map-load");
     game::Game g(options);
@@ -263,4 +335,11 @@ BENCHMARK(BM_LoadMapScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    DropKeptBattle();  // before the statics it saves through are gone
+    benchmark::Shutdown();
+    return 0;
+}

@@ -78,7 +78,7 @@ THEMES = {
               "floor": ("#7a7f99", "#66d9ff"),
               "music": "MusicWorld2", "stars": True},
     "FoodWorld": {"tops": ["#ffd6e7", "#fff0c2", "#d8f5c6", "#ffe3c9"], "shore": "#c98b4f", "sea": "#f7b2d0",
-                  "sky": "#ffe0f0", "path": "#fff9f0", "bridge": ("#b87a45", "#7a4a22"), "props": "food",
+                  "sky": "#ffe0f0", "path": "#9c6240", "bridge": ("#b87a45", "#7a4a22"), "props": "food",
                   "floor": ("#fdfdfd", "#f783ac"),
                   "music": "MusicWorld1"},
     "Farm": {"tops": ["#9bd36a", "#b5d96a", "#8cc95e", "#c2dd7a"], "shore": "#c9a66b", "sea": "#4fa6e0",

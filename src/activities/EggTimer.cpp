@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "services/ManagerAds.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,24 +39,7 @@ using platform::Prefs;
 using platform::Vector2;
 namespace ui = platform::ui;
 
-ui::RectTransform& Place(Node* node, Vector2 anchor, Vector2 size, Vector2 position) {
-    auto& r = node->AddComponent<ui::RectTransform>();
-    r.SetAnchors(anchor, anchor);
-    r.pivot = {0.5f, 0.5f};
-    r.sizeDelta = size;
-    r.SetAnchoredPosition(position);
-    return r;
-}
-
-ui::Text& Label(platform::Scene& scene, Node* parent, const char* name, std::string text, float fontSize) {
-    Node* node = scene.CreateNode(name, parent);
-    node->AddComponent<ui::RectTransform>().Stretch();
-    auto& label = node->AddComponent<ui::Text>(std::move(text));
-    label.fontSize = fontSize;
-    label.bold = true;
-    label.outlineWidth = 3;
-    return label;
-}
+namespace L = ScreenLayout;
 
 void Show(Node* node, bool value) {
     if (node != nullptr) node->SetActive(value);
@@ -76,7 +60,7 @@ EggTimer& EggTimer::Create(platform::Scene& scene, Node* parent) {
 
     // The slot itself is the tap that opens a ready egg.
     Node* slot = scene.CreateNode("BtnOpenEgg", root);
-    Place(slot, {0.5f, 1}, {200, 200}, {0, -150});
+    L::At(slot, {0.5f, 1}, {200, 200}, {0, -150});
     auto& slotImage = slot->AddComponent<ui::Image>();
     slotImage.color = Color::Rgb(0x232838, 0.9f);
     slotImage.cornerRadius = 100;
@@ -92,17 +76,17 @@ EggTimer& EggTimer::Create(platform::Scene& scene, Node* parent) {
 
     // Above the slot once the egg is ready, bobbing so the eye finds it.
     timer.arrow = scene.CreateNode("arrow", root);
-    Place(timer.arrow, {0.5f, 1}, {150, 70}, {0, -20});
+    L::At(timer.arrow, {0.5f, 1}, {150, 70}, {0, -20});
     auto& arrowImage = timer.arrow->AddComponent<ui::Image>();
     arrowImage.color = Color::Rgb(0x2e9e5b);
     arrowImage.cornerRadius = 35;
-    Label(scene, timer.arrow, "Label", "OPEN \u25BC", 38);
+    L::BadgeLabel(scene, timer.arrow, "Label", "OPEN \u25BC", 38);
     scene.GetTweens()
         .MoveLocal(timer.arrow, timer.arrow->LocalPosition() + platform::Vector3{0, -14, 0}, 0.45f)
         .SetLoops(-1, true);
 
     timer.timerBar = scene.CreateNode("timerBar", root);
-    Place(timer.timerBar, {0.5f, 1}, {220, 54}, {0, -282});
+    L::At(timer.timerBar, {0.5f, 1}, {220, 54}, {0, -282});
     auto& barBack = timer.timerBar->AddComponent<ui::Image>();
     barBack.color = Color::Rgb(0x14171f, 0.85f);
     barBack.cornerRadius = 27;
@@ -112,18 +96,18 @@ EggTimer& EggTimer::Create(platform::Scene& scene, Node* parent) {
     timer.timerFill->color = Color::Rgb(0x4dabf7);
     timer.timerFill->cornerRadius = 22;
     timer.timerFill->fillMethod = ui::FillMethod::Horizontal;
-    timer.txtTimeEgg = &Label(scene, timer.timerBar, "txtTimeEgg", "00:00:00", 36);
+    timer.txtTimeEgg = &L::BadgeLabel(scene, timer.timerBar, "txtTimeEgg", "00:00:00", 36);
 
     // A later egg can be opened at once for a video.
     timer.btnAdsOpen = scene.CreateNode("BtnOpenNow", root);
-    Place(timer.btnAdsOpen, {0.5f, 1}, {220, 70}, {0, -348});
+    L::At(timer.btnAdsOpen, {0.5f, 1}, {220, 70}, {0, -348});
     auto& nowImage = timer.btnAdsOpen->AddComponent<ui::Image>();
     nowImage.color = Color::Rgb(0xf08c00);
     nowImage.cornerRadius = 35;
     nowImage.outlineWidth = 3;
     nowImage.outlineColor = Color::Rgb(0x000000, 0.3f);
     timer.btnAdsOpen->AddComponent<ui::Button>().onClick = [self] { self->OpenEggNow(); };
-    Label(scene, timer.btnAdsOpen, "Label", "\u25B6 Open now", 34);
+    L::BadgeLabel(scene, timer.btnAdsOpen, "Label", "\u25B6 Open now", 34);
 
     timer.arrow->SetActive(false);
     timer.btnAdsOpen->SetActive(false);

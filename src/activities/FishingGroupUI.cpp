@@ -51,35 +51,12 @@ FishingGroupUI& FishingGroupUI::Create(platform::Scene& scene, Node* container) 
 }
 
 void FishingGroupUI::Init() {
-    for (BoxMonsterMap* box : allMonsterInMaps) GetScene().Destroy(&box->GetNode());
-    allMonsterInMaps.clear();
-    dataMonster.clear();
-    GameManager* gm = GameManager::ins;
-    if (gm == nullptr) return;
-    for (const AreaMap& area : gm->areaMaps) {
-        if (area.areaName != groupMap) continue;
-        dataMonster = area.monsterOwenByMap;
-        break;
-    }
-    dataCollection = &gm->myCollectionDatas;
-    Node* row = parent != nullptr ? parent : &GetNode();
-    for (MonsterData* monster : dataMonster) {
-        Node* node = boxMonsterPrefab.Instantiate(GetScene(), row);
-        auto* box = node != nullptr ? node->GetComponent<BoxMonsterMap>() : nullptr;
-        if (box == nullptr) continue;
-        const float x = static_cast<float>(allMonsterInMaps.size()) * (BoxSize + BoxGap);
-        node->GetComponent<ui::RectTransform>()->SetAnchoredPosition({x, 0});
-        box->OnShow(*monster, (*dataCollection)[static_cast<size_t>(monster->idMonster)]);
-        allMonsterInMaps.push_back(box);
-    }
+    BoxMonsterMap::Refill(
+        GetScene(), boxMonsterPrefab, parent != nullptr ? parent : &GetNode(), groupMap,
+        [](int i) { return Vector2{static_cast<float>(i) * (BoxSize + BoxGap), 0}; }, allMonsterInMaps, dataMonster,
+        dataCollection);
 }
 
-void FishingGroupUI::UpdateInfo() {
-    if (dataCollection == nullptr) return;
-    for (size_t i = 0; i < allMonsterInMaps.size() && i < dataMonster.size(); ++i) {
-        const MonsterData& monster = *dataMonster[i];
-        allMonsterInMaps[i]->OnShow(monster, (*dataCollection)[static_cast<size_t>(monster.idMonster)]);
-    }
-}
+void FishingGroupUI::UpdateInfo() { BoxMonsterMap::ShowEach(allMonsterInMaps, dataMonster, dataCollection); }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenLayout.h"
 
 namespace game {
 
@@ -29,9 +30,7 @@ PopEgg& PopEgg::Create(platform::Scene& scene, Node* parent) {
     root->AddComponent<ui::Canvas>().sortOrder = SortOrder;
     auto& popup = root->AddComponent<PopEgg>();
 
-    Node* backdrop = scene.CreateNode("Backdrop", root);
-    backdrop->AddComponent<ui::RectTransform>().Stretch();
-    backdrop->AddComponent<ui::Image>().color = Color::Rgb(0x000000, 0.6f);
+    ScreenLayout::Backdrop(scene, root, "Backdrop", Color::Rgb(0x000000, 0.6f));
 
     popup.bg = scene.CreateNode("Panel", root);
     auto& panelRect = popup.bg->AddComponent<ui::RectTransform>();

@@ -15,6 +15,7 @@
 #include "ui/PopupManager.h"
 #include "ui/TypeView3D.h"
 #include "ui/UIGamePlay.h"
+#include "ui/ScreenLayout.h"
 #include "ui/UIManager.h"
 
 #include <string>
@@ -37,9 +38,7 @@ PopEggOpen& PopEggOpen::Create(platform::Scene& scene, Node* parent) {
     auto& popup = root->AddComponent<PopEggOpen>();
 
     // Nothing behind can be tapped while the egg hatches.
-    Node* backdrop = scene.CreateNode("Backdrop", root);
-    backdrop->AddComponent<ui::RectTransform>().Stretch();
-    backdrop->AddComponent<ui::Image>().color = Color::Rgb(0x0b0d14, 0.8f);
+    ScreenLayout::Backdrop(scene, root, "Backdrop", Color::Rgb(0x0b0d14, 0.8f));
 
     Node* title = scene.CreateNode("Title", root);
     auto& titleRect = title->AddComponent<ui::RectTransform>();

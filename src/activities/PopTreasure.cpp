@@ -18,7 +18,7 @@
 #include "platform/ui/ModelView.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/InventoryLayout.h"
+#include "ui/ScreenLayout.h"
 #include "player/PlayerController.h"
 #include "ui/PopupManager.h"
 
@@ -35,33 +35,23 @@ namespace ui = platform::ui;
 
 constexpr int SortOrder = 3;  // with the other popups, over every screen
 
-using InventoryLayout::Label;
-using InventoryLayout::Place;
+using ScreenLayout::Label;
+using ScreenLayout::Place;
 
 ui::Button& ChoiceButton(platform::Scene& scene, Node* parent, const char* name, const char* text, Color color,
                          Vector2 at) {
-    Node* node = scene.CreateNode(name, parent);
-    Place(node, {340, 140}, at);
-    auto& image = node->AddComponent<ui::Image>();
-    image.color = color;
-    image.cornerRadius = 36;
-    image.outlineWidth = 4;
-    image.outlineColor = Color::Rgb(0x000000, 0.35f);
-    auto& label = Label(scene, node, "Label", text, 42, {320, 130}, {0, 0});
-    label.bold = true;
-    label.outlineWidth = 2;
-    return node->AddComponent<ui::Button>();
+    ui::Button& button = ScreenLayout::TextButton(scene, parent, name, text, color, 42, {10, 5});
+    Place(&button.GetNode(), {340, 140}, at);
+    return button;
 }
 
 // One bonus: its badge and its line of text, both under the box.
 // The badge carries the tag its countdown wears on the play screen.
 void Bonus(platform::Scene& scene, Node* parent, const char* name, const char* tag, const char* text, Color color,
            ui::Image*& image, ui::Text*& label) {
-    Node* badge = scene.CreateNode(name, parent);
+    image = &ScreenLayout::Panel(scene, parent, name, color, 75);
+    Node* badge = &image->GetNode();
     Place(badge, {150, 150}, {0, -130});
-    image = &badge->AddComponent<ui::Image>();
-    image->color = color;
-    image->cornerRadius = 75;
     image->outlineWidth = 6;
     image->outlineColor = Color::Rgb(0xffffff);
     auto& badgeTag = Label(scene, badge, "Tag", tag, 44, {140, 80}, {0, 0});
@@ -81,15 +71,11 @@ PopTreasure& PopTreasure::Create(platform::Scene& scene, Node* parent) {
     auto& popup = root->AddComponent<PopTreasure>();
     PopTreasure* self = &popup;
 
-    Node* backdrop = scene.CreateNode("Backdrop", root);
-    backdrop->AddComponent<ui::RectTransform>().Stretch();
-    backdrop->AddComponent<ui::Image>().color = Color::Rgb(0x000000, 0.6f);
+    ScreenLayout::Backdrop(scene, root, "Backdrop", Color::Rgb(0x000000, 0.6f));
 
-    popup.bg = scene.CreateNode("bg", root);
+    auto& panel = ScreenLayout::Panel(scene, root, "bg", Color::Rgb(0x2a2336), 56);
+    popup.bg = &panel.GetNode();
     Place(popup.bg, {880, 1160}, {0, 40});
-    auto& panel = popup.bg->AddComponent<ui::Image>();
-    panel.color = Color::Rgb(0x2a2336);
-    panel.cornerRadius = 56;
     panel.outlineWidth = 6;
     panel.outlineColor = Color::Rgb(0xffc629);
 

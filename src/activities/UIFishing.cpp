@@ -14,6 +14,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/ManagerAds.h"
+#include "ui/ScreenLayout.h"
 #include "ui/UIManager.h"
 #include "world/LandControl.h"
 
@@ -28,23 +29,7 @@ using platform::Node;
 using platform::Vector2;
 namespace ui = platform::ui;
 
-ui::RectTransform& Rect(Node* node, Vector2 anchorMin, Vector2 anchorMax, Vector2 size, Vector2 position) {
-    auto& r = node->AddComponent<ui::RectTransform>();
-    r.SetAnchors(anchorMin, anchorMax);
-    r.sizeDelta = size;
-    r.SetAnchoredPosition(position);
-    return r;
-}
-
-ui::Text& Label(platform::Scene& scene, Node* parent, const char* name, std::string text, float fontSize) {
-    Node* node = scene.CreateNode(name, parent);
-    node->AddComponent<ui::RectTransform>().Stretch();
-    auto& label = node->AddComponent<ui::Text>(std::move(text));
-    label.fontSize = fontSize;
-    label.bold = true;
-    label.outlineWidth = 3;
-    return label;
-}
+namespace L = ScreenLayout;
 
 void PlaySound(const std::string& name) {
     if (AudioManager::instance != nullptr) AudioManager::instance->PlayOther(name);
@@ -67,13 +52,10 @@ UIFishing& UIFishing::Create(platform::Scene& scene, Node* parent) {
     tapButton.onClick = [self] { self->TapToFishing(); };
 
     Node* frame = scene.CreateNode("RodView", root);
-    Rect(frame, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000, 1000}, {0, 250});
-    auto& frameImage = frame->AddComponent<ui::Image>();
-    frameImage.color = Color::Rgb(0x0d2a45);
-    frameImage.cornerRadius = 60;
+    L::At(frame, {0.5f, 0.5f}, {1000, 1000}, {0, 250});
+    auto& frameImage = L::Shape(frame, Color::Rgb(0x0d2a45), 60);
     frameImage.outlineWidth = 8;
     frameImage.outlineColor = Color::Rgb(0xffffff, 0.85f);
-    frameImage.raycastTarget = false;
     Node* view = scene.CreateNode("Stage", frame);
     view->AddComponent<ui::RectTransform>().Stretch(24, 24, 24, 24);
     auto& stage = view->AddComponent<ui::ModelView>();
@@ -84,7 +66,7 @@ UIFishing& UIFishing::Create(platform::Scene& scene, Node* parent) {
     }
 
     Node* title = scene.CreateNode("Title", root);
-    Rect(title, {0.5f, 1}, {0.5f, 1}, {960, 140}, {0, -150});
+    L::At(title, {0.5f, 1}, {960, 140}, {0, -150});
     auto& titleText = title->AddComponent<ui::Text>("Fishing");
     titleText.fontSize = 80;
     titleText.bold = true;
@@ -92,22 +74,16 @@ UIFishing& UIFishing::Create(platform::Scene& scene, Node* parent) {
 
     // Filling it to the right end catches the monster.
     Node* bar = scene.CreateNode("barFishing", root);
-    Rect(bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {860, 90}, {0, -390});
-    auto& barBack = bar->AddComponent<ui::Image>();
-    barBack.color = Color::Rgb(0x14171f, 0.9f);
-    barBack.cornerRadius = 45;
+    L::At(bar, {0.5f, 0.5f}, {860, 90}, {0, -390});
+    auto& barBack = L::Shape(bar, Color::Rgb(0x14171f, 0.9f), 45);
     barBack.outlineWidth = 5;
     barBack.outlineColor = Color::Rgb(0xffffff, 0.8f);
-    barBack.raycastTarget = false;
     Node* fillArea = scene.CreateNode("Fill Area", bar);
     fillArea->AddComponent<ui::RectTransform>().Stretch(10, 10, 10, 10);
     Node* fill = scene.CreateNode("Fill", fillArea);
     auto& fillRect = fill->AddComponent<ui::RectTransform>();
     fillRect.Stretch();
-    auto& fillImage = fill->AddComponent<ui::Image>();
-    fillImage.color = Color::Rgb(0x51cf66);
-    fillImage.cornerRadius = 35;
-    fillImage.raycastTarget = false;
+    L::Shape(fill, Color::Rgb(0x51cf66), 35);
     screen.barFishing = &bar->AddComponent<ui::Slider>();
     screen.barFishing->interactable = false;
     screen.barFishing->fillRect = &fillRect;
@@ -115,16 +91,13 @@ UIFishing& UIFishing::Create(platform::Scene& scene, Node* parent) {
     screen.barFishing->maxValue = BarMax;
     screen.barFishing->SetValue(BarMax);
     Node* catchMark = scene.CreateNode("Goal", bar);
-    Rect(catchMark, {1, 0.5f}, {1, 0.5f}, {150, 60}, {-10, 85});
-    Label(scene, catchMark, "Label", "CATCH", 40).color = Color::Rgb(0xffe066);
+    L::At(catchMark, {1, 0.5f}, {150, 60}, {-10, 85});
+    L::BadgeLabel(scene, catchMark, "Label", "CATCH", 40).color = Color::Rgb(0xffe066);
 
     screen.tap = scene.CreateNode("tap", root);
-    Rect(screen.tap, {0.5f, 0.5f}, {0.5f, 0.5f}, {620, 150}, {0, -590});
-    auto& tapImage = screen.tap->AddComponent<ui::Image>();
-    tapImage.color = Color::Rgb(0xf08c00);
-    tapImage.cornerRadius = 75;
-    tapImage.raycastTarget = false;
-    Label(scene, screen.tap, "Label", "TAP! TAP! TAP!", 64);
+    L::At(screen.tap, {0.5f, 0.5f}, {620, 150}, {0, -590});
+    L::Shape(screen.tap, Color::Rgb(0xf08c00), 75);
+    L::BadgeLabel(scene, screen.tap, "Label", "TAP! TAP! TAP!", 64);
     scene.GetTweens().Scale(screen.tap, {1.08f, 1.08f, 1}, 0.35f).SetLoops(-1, true);
     screen.tap->SetActive(false);
 

@@ -183,7 +183,10 @@ void PlayerCombat::OnHealthArea() {
     ShowHealingButton(false);
     if (AudioManager::instance != nullptr) AudioManager::instance->PlayOther(NameSound::Gotcha);
     // Copy: spawning a beaten pet again raises OnPetSpawn, which touches the list.
-    std::vector<MonsterControl*> squad = petInSquad;
+    // The copy's room is kept for the next visit; a visit nested in this one
+    // finds it taken and makes its own.
+    std::vector<MonsterControl*> squad = std::move(healing);
+    squad.assign(petInSquad.begin(), petInSquad.end());
     for (MonsterControl* monster : squad) {
         auto* pet = dynamic_cast<Pet*>(monster);
         if (pet == nullptr) continue;
@@ -198,6 +201,7 @@ void PlayerCombat::OnHealthArea() {
             if (box != nullptr && box->healthBar != nullptr) box->healthBar->UpdateHealth(value);
         });
     }
+    healing = std::move(squad);
 }
 
 void PlayerCombat::ExitHealthArea() {

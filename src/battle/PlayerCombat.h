@@ -68,6 +68,7 @@ private:
 
     std::vector<MonsterControl*> petsAlive;
     std::vector<MonsterControl*> ticking;  // the frame's copy of petsAlive
+    std::vector<MonsterControl*> healing;  // OnHealthArea's copy of petInSquad, kept for its room
     float _startTimeUpSpeed = 0.0f;  // seconds left of the damage boost
     bool _isUpAtkPet = false;
     platform::RoutineHandle reviveRoutine;

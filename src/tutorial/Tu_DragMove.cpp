@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialController.h"
+#include "ui/ScreenLayout.h"
 #include "ui/UIManager.h"
 
 #include <cmath>
@@ -29,13 +30,8 @@ constexpr Vector2 StickAnchor{0.5f, 0.2f};
 constexpr float RingSize = 380.0f;
 constexpr float HandTravel = 150.0f;
 
-ui::RectTransform& At(Node* node, Vector2 anchor, Vector2 size, Vector2 offset = {0, 0}) {
-    auto& r = node->AddComponent<ui::RectTransform>();
-    r.SetAnchors(anchor, anchor);
-    r.sizeDelta = size;
-    r.SetAnchoredPosition(offset);
-    return r;
-}
+using ScreenLayout::At;
+using ScreenLayout::Shape;
 
 }  // namespace
 
@@ -54,29 +50,20 @@ Tu_DragMove& Tu_DragMove::Create(platform::Scene& scene, Node* parent) {
 
     Node* ring = scene.CreateNode("CircleMask", root);
     At(ring, StickAnchor, {RingSize, RingSize});
-    auto& ringImage = ring->AddComponent<ui::Image>();
-    ringImage.color = Color::Rgb(0xffffff, 0.18f);
-    ringImage.cornerRadius = RingSize / 2;
+    auto& ringImage = Shape(ring, Color::Rgb(0xffffff, 0.18f), RingSize / 2);
     ringImage.outlineWidth = 10;
     ringImage.outlineColor = Color::Rgb(0xffe066);
-    ringImage.raycastTarget = false;
     overlay.circleMask = ring;
 
     Node* hand = scene.CreateNode("Hand", root);
     At(hand, StickAnchor, {110, 140});
-    auto& handImage = hand->AddComponent<ui::Image>();
-    handImage.color = Color::Rgb(0xfff1dc);
-    handImage.cornerRadius = 50;
+    auto& handImage = Shape(hand, Color::Rgb(0xfff1dc), 50);
     handImage.outlineWidth = 6;
     handImage.outlineColor = Color::Rgb(0x5a3a1a);
-    handImage.raycastTarget = false;
     // A nail at its tip, so the shape reads as a finger.
     Node* nail = scene.CreateNode("Nail", hand);
     At(nail, {0.5f, 1.0f}, {58, 44}, {0, -34});
-    auto& nailImage = nail->AddComponent<ui::Image>();
-    nailImage.color = Color::Rgb(0xf7c9c0);
-    nailImage.cornerRadius = 20;
-    nailImage.raycastTarget = false;
+    Shape(nail, Color::Rgb(0xf7c9c0), 20);
     overlay.arrow = hand;
 
     Node* line = scene.CreateNode("TxtDrag", root);

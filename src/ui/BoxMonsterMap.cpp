@@ -1,5 +1,7 @@
 #include "ui/BoxMonsterMap.h"
 
+#include "core/GameManager.h"
+#include "data/AreaMap.h"
 #include "data/DataMyCollection.h"
 #include "data/MonsterData.h"
 #include "platform/scene/Node.h"
@@ -7,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/ScreenLayout.h"
 
 namespace game {
 
@@ -17,14 +20,7 @@ using platform::Node;
 using platform::Vector2;
 namespace ui = platform::ui;
 
-ui::RectTransform& Place(Node* node, Vector2 anchor, Vector2 size, Vector2 at) {
-    auto& r = node->AddComponent<ui::RectTransform>();
-    r.SetAnchors(anchor, anchor);
-    r.pivot = anchor;
-    r.sizeDelta = size;
-    r.SetAnchoredPosition(at);
-    return r;
-}
+namespace L = ScreenLayout;
 
 ui::ModelView& SpeciesView(platform::Scene& scene, Node* parent, const char* name, Color color) {
     Node* node = scene.CreateNode(name, parent);
@@ -40,36 +36,58 @@ ui::ModelView& SpeciesView(platform::Scene& scene, Node* parent, const char* nam
 platform::Template BoxMonsterMap::Prefab(Color frameColor, float size) {
     return platform::Template("BoxMonsterMap", [frameColor, size](platform::Scene& scene, Node* parent) {
         Node* node = scene.CreateNode("BoxMonsterMap", parent);
-        Place(node, {0, 1}, {size, size}, {});
-        auto& frame = node->AddComponent<ui::Image>();
-        frame.color = frameColor;
-        frame.cornerRadius = 22;
-        frame.raycastTarget = false;
+        L::Pinned(node, {0, 1}, {size, size});
+        L::Shape(node, frameColor, 22);
         auto& box = node->AddComponent<BoxMonsterMap>();
         box.imgMonsterBlack = &SpeciesView(scene, node, "imgMonsterBlack", Color{0, 0, 0, 1});
         box.imgMonsterWhite = &SpeciesView(scene, node, "imgMonsterWhite", Color{1, 1, 1, 1});
         // An egg still to hatch: a speckled oval.
         box.egg = scene.CreateNode("egg", node);
-        Place(box.egg, {0.5f, 0.5f}, {68, 88}, {});
-        auto& shell = box.egg->AddComponent<ui::Image>();
-        shell.color = Color::Rgb(0xfff3d6);
-        shell.cornerRadius = 34;
+        L::At(box.egg, {0.5f, 0.5f}, {68, 88});
+        auto& shell = L::Shape(box.egg, Color::Rgb(0xfff3d6), 34);
         shell.outlineWidth = 4;
         shell.outlineColor = Color::Rgb(0xc9a66b);
-        shell.raycastTarget = false;
         for (int i = 0; i < 3; ++i) {
-            Node* spot = scene.CreateNode("Spot", box.egg);
             const Vector2 at[3] = {{-12, 18}, {14, -4}, {-6, -22}};
-            Place(spot, {0.5f, 0.5f}, {16, 16}, at[i]);
-            auto& dot = spot->AddComponent<ui::Image>();
-            dot.color = Color::Rgb(0x8bc34a);
-            dot.cornerRadius = 8;
-            dot.raycastTarget = false;
+            L::Disc(scene, box.egg, "Spot", 16, {0.5f, 0.5f}, at[i], Color::Rgb(0x8bc34a));
         }
         return node;
     });
 }
 
+void BoxMonsterMap::Refill(platform::Scene& scene, const platform::Template& prefab, Node* parent, GroupMap group,
+                           const std::function<Vector2(int)>& at, std::vector<BoxMonsterMap*>& boxes,
+                           std::vector<MonsterData*>& species, std::vector<DataMyCollection>*& records) {
+    for (BoxMonsterMap* box : boxes) scene.Destroy(&box->GetNode());
+    boxes.clear();
+    species.clear();
+    GameManager* gm = GameManager::ins;
+    if (gm == nullptr) return;
+    for (const AreaMap& area : gm->areaMaps) {
+        if (area.areaName != group) continue;
+        species = area.monsterOwenByMap;
+        break;
+    }
+    records = &gm->myCollectionDatas;
+    if (!prefab.Valid()) return;
+    for (MonsterData* monster : species) {
+        Node* node = prefab.Instantiate(scene, parent);
+        auto* box = node != nullptr ? node->GetComponent<BoxMonsterMap>() : nullptr;
+        if (box == nullptr) continue;
+        if (auto* rect = node->GetComponent<ui::RectTransform>()) rect->SetAnchoredPosition(at(static_cast<int>(boxes.size())));
+        box->OnShow(*monster, (*records)[static_cast<size_t>(monster->idMonster)]);
+        boxes.push_back(box);
+    }
+}
+
+void BoxMonsterMap::ShowEach(const std::vector<BoxMonsterMap*>& boxes, const std::vector<MonsterData*>& species,
+                             const std::vector<DataMyCollection>* records) {
+    if (records == nullptr) return;
+    for (size_t i = 0; i < boxes.size() && i < species.size(); ++i) {
+        const MonsterData& monster = *species[i];
+        boxes[i]->OnShow(monster, (*records)[static_cast<size_t>(monster.idMonster)]);
+    }
+}
 
 void BoxMonsterMap::OnShow(const MonsterData& monsterData, const DataMyCollection& dataMyC) {
     const bool owned = monsterData.haveOwned;

@@ -11,14 +11,14 @@
 #include "platform/ui/ModelView.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/InventoryLayout.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Lock.h"
 #include "ui/LockCollection.h"
 #include "ui/Unlock.h"
 
 namespace game {
 
-namespace L = InventoryLayout;
+namespace L = ScreenLayout;
 namespace ui = platform::ui;
 using platform::Color;
 using platform::Node;

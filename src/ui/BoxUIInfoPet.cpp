@@ -20,6 +20,7 @@
 #include "ui/HealthBar.h"
 #include "ui/PopEvolve.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenLayout.h"
 #include "ui/UIGamePlay.h"
 #include "ui/UIManager.h"
 
@@ -34,21 +35,8 @@ using platform::Node;
 using platform::Vector2;
 namespace ui = platform::ui;
 
-ui::RectTransform& Place(Node* node, Vector2 anchor, Vector2 size, Vector2 at) {
-    auto& r = node->AddComponent<ui::RectTransform>();
-    r.SetAnchors(anchor, anchor);
-    r.sizeDelta = size;
-    r.SetAnchoredPosition(at);
-    return r;
-}
-
-ui::Image& Fill(Node* node, Color color, float radius) {
-    auto& image = node->AddComponent<ui::Image>();
-    image.color = color;
-    image.cornerRadius = radius;
-    image.raycastTarget = false;
-    return image;
-}
+using ScreenLayout::At;
+using ScreenLayout::Shape;
 
 }  // namespace
 
@@ -73,21 +61,21 @@ BoxUIInfoPet& BoxUIInfoPet::Create(platform::Scene& scene, Node* parent, int ind
 
     const float side = UIGamePlay::BoxWidth - 20;
     Node* backing = scene.CreateNode("IconBack", root);
-    Place(backing, {0.5f, 1}, {side, side}, {0, -side * 0.5f - 10});
-    Fill(backing, Color::Rgb(0x3a4660), side * 0.5f);
+    At(backing, {0.5f, 1}, {side, side}, {0, -side * 0.5f - 10});
+    Shape(backing, Color::Rgb(0x3a4660), side * 0.5f);
     Node* icon = scene.CreateNode("imgPet", root);
-    Place(icon, {0.5f, 1}, {side, side}, {0, -side * 0.5f - 10});
+    At(icon, {0.5f, 1}, {side, side}, {0, -side * 0.5f - 10});
     box.imgPet = &icon->AddComponent<ui::ModelView>();
     box.imgPet->rotation = {10, -30, 0};
 
     // Two red bars crossed over the icon.
     Node* cross = scene.CreateNode("DeadX", root);
-    Place(cross, {0.5f, 1}, {side, side}, {0, -side * 0.5f - 10});
+    At(cross, {0.5f, 1}, {side, side}, {0, -side * 0.5f - 10});
     for (float turn : {45.0f, -45.0f}) {
         Node* bar = scene.CreateNode("Bar", cross);
-        Place(bar, {0.5f, 0.5f}, {side * 1.1f, 18}, {0, 0});
+        At(bar, {0.5f, 0.5f}, {side * 1.1f, 18}, {0, 0});
         bar->SetLocalRotation(platform::Quaternion::Euler(0, 0, turn));
-        auto& image = Fill(bar, Color::Rgb(0xe53935), 9);
+        auto& image = Shape(bar, Color::Rgb(0xe53935), 9);
         image.outlineWidth = 3;
         image.outlineColor = Color::Rgb(0x3b0a0a);
     }
@@ -95,13 +83,13 @@ BoxUIInfoPet& BoxUIInfoPet::Create(platform::Scene& scene, Node* parent, int ind
     box.deadX = cross;
 
     Node* health = scene.CreateNode("HealthBar", root);
-    Place(health, {0.5f, 0}, {UIGamePlay::BoxWidth - 22, 26}, {0, 22});
-    auto& healthFrame = Fill(health, Color::Rgb(0x2b2b33), 13);
+    At(health, {0.5f, 0}, {UIGamePlay::BoxWidth - 22, 26}, {0, 22});
+    auto& healthFrame = Shape(health, Color::Rgb(0x2b2b33), 13);
     healthFrame.outlineWidth = 3;
     healthFrame.outlineColor = Color::Rgb(0x0b0d12);
     Node* healthFill = scene.CreateNode("Fill", health);
     healthFill->AddComponent<ui::RectTransform>().Stretch(4, 4, 4, 4);
-    auto& fill = Fill(healthFill, Color::Rgb(0x5ad14a), 9);
+    auto& fill = Shape(healthFill, Color::Rgb(0x5ad14a), 9);
     fill.fillMethod = ui::FillMethod::Horizontal;
     box.healthBar = &health->AddComponent<HealthBar>();
     box.healthBar->imgHealth = &fill;
@@ -109,8 +97,8 @@ BoxUIInfoPet& BoxUIInfoPet::Create(platform::Scene& scene, Node* parent, int ind
 
     // An upward arrow in a green disc, at the box's top left corner.
     Node* marker = scene.CreateNode("imgEvolve", root);
-    Place(marker, {0, 1}, {58, 58}, {6, -6});
-    auto& disc = Fill(marker, Color::Rgb(0x2e9e5b), 29);
+    At(marker, {0, 1}, {58, 58}, {6, -6});
+    auto& disc = Shape(marker, Color::Rgb(0x2e9e5b), 29);
     disc.outlineWidth = 4;
     disc.outlineColor = Color::Rgb(0xffffff);
     Node* arrow = scene.CreateNode("Arrow", marker);

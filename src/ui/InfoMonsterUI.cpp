@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "ui/HealthBar.h"
 #include "ui/LevelUIMonster.h"
+#include "ui/ScreenLayout.h"
 
 #include <cmath>
 
@@ -22,25 +23,13 @@ using platform::Vector2;
 
 namespace {
 
-ui::RectTransform& Rect(Node* node, Vector2 anchor, Vector2 pivot, Vector2 size, Vector2 position) {
-    auto& rect = node->AddComponent<ui::RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.pivot = pivot;
-    rect.sizeDelta = size;
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
+using ScreenLayout::Pinned;
 
+// The badge's words, small enough for a monster's head.
 Node* Label(platform::Scene& scene, Node* parent, const char* name, const char* text, Color color) {
-    Node* node = scene.CreateNode(name, parent);
-    auto& rect = node->AddComponent<ui::RectTransform>();
-    rect.Stretch();
-    auto& label = node->AddComponent<ui::Text>(text);
-    label.fontSize = 26;
-    label.bold = true;
+    ui::Text& label = ScreenLayout::BadgeLabel(scene, parent, name, text, 26);
     label.color = color;
-    label.outlineWidth = 3;
-    return node;
+    return &label.GetNode();
 }
 
 }  // namespace
@@ -55,10 +44,10 @@ platform::Template InfoMonsterUI::CreatePrefab() {
         // The badge sits left of the bar while it shows, and in the middle of the
         // pair's width when it does not.
         Node* info = scene.CreateNode("Info", root);
-        Rect(info, {0.5f, 0}, {0.5f, 0}, {132, 44}, {0, 0});
+        Pinned(info, {0.5f, 0}, {132, 44}, {0, 0});
 
         Node* bar = scene.CreateNode("HealthBar", info);
-        Rect(bar, {0, 0.5f}, {0, 0.5f}, {88, 18}, {44, 0});
+        Pinned(bar, {0, 0.5f}, {88, 18}, {44, 0});
         auto& border = bar->AddComponent<ui::Image>();
         border.color = Color::Rgb(0x2b2b33);
         border.cornerRadius = 9;
@@ -73,7 +62,7 @@ platform::Template InfoMonsterUI::CreatePrefab() {
         healthBar.imgBorderHealth = &border;
 
         Node* level = scene.CreateNode("Level", info);
-        auto& levelRect = Rect(level, {0, 0.5f}, {0, 0.5f}, {44, 44}, {LevelUIMonster::MidX, 0});
+        auto& levelRect = Pinned(level, {0, 0.5f}, {44, 44}, {LevelUIMonster::MidX, 0});
         auto& badge = level->AddComponent<ui::Image>();
         badge.color = Color::Rgb(0x4caf50);
         badge.cornerRadius = 22;
@@ -86,7 +75,7 @@ platform::Template InfoMonsterUI::CreatePrefab() {
         levelUi.txtLevel = levelText->GetComponent<ui::Text>();
 
         Node* labels = scene.CreateNode("rectText", root);
-        Rect(labels, {0.5f, 0}, {0.5f, 0}, {160, 34}, {0, LabelHeight});
+        Pinned(labels, {0.5f, 0}, {160, 34}, {0, LabelHeight});
         Node* rareLabel = Label(scene, labels, "rareText", "RARE", Color::Rgb(0xffd54f));
         Node* newLabel = Label(scene, labels, "newText", "NEW", Color::Rgb(0x80deea));
 

@@ -21,41 +21,20 @@
 namespace game {
 
 void MapGroupUI::Init() {
-    for (BoxMonsterMap* box : allMonsterInMaps) GetScene().Destroy(&box->GetNode());
-    allMonsterInMaps.clear();
-    dataMonster.clear();
-    GameManager* gm = GameManager::ins;
-    if (gm == nullptr) return;
-    for (const AreaMap& area : gm->areaMaps) {
-        if (area.areaName != groupMap) continue;
-        dataMonster = area.monsterOwenByMap;
-        break;
-    }
-    dataCollection = &gm->myCollectionDatas;
-    if (!boxPetPrefab.Valid()) return;
-    for (MonsterData* m : dataMonster) {
-        platform::Node* node = boxPetPrefab.Instantiate(GetScene(), parent != nullptr ? parent : &GetNode());
-        auto* box = node != nullptr ? node->GetComponent<BoxMonsterMap>() : nullptr;
-        if (box == nullptr) continue;
-        // Rows of boxes from the container's top left corner.
-        if (auto* rect = node->GetComponent<platform::ui::RectTransform>()) {
-            const int i = static_cast<int>(allMonsterInMaps.size());
-            const int row = boxesPerRow > 0 ? i / boxesPerRow : 0;
-            const int column = boxesPerRow > 0 ? i % boxesPerRow : i;
-            rect->SetAnchoredPosition({static_cast<float>(column) * boxStep.x, -static_cast<float>(row) * boxStep.y});
-        }
-        box->OnShow(*m, (*dataCollection)[static_cast<size_t>(m->idMonster)]);
-        allMonsterInMaps.push_back(box);
-    }
+    // Rows of boxes from the container's top left corner.
+    const int perRow = boxesPerRow;
+    const platform::Vector2 step = boxStep;
+    BoxMonsterMap::Refill(
+        GetScene(), boxPetPrefab, parent != nullptr ? parent : &GetNode(), groupMap,
+        [perRow, step](int i) {
+            const int row = perRow > 0 ? i / perRow : 0;
+            const int column = perRow > 0 ? i % perRow : i;
+            return platform::Vector2{static_cast<float>(column) * step.x, -static_cast<float>(row) * step.y};
+        },
+        allMonsterInMaps, dataMonster, dataCollection);
 }
 
-void MapGroupUI::OnShow() {
-    if (dataCollection == nullptr) return;
-    for (size_t i = 0; i < allMonsterInMaps.size() && i < dataMonster.size(); ++i) {
-        const MonsterData& m = *dataMonster[i];
-        allMonsterInMaps[i]->OnShow(m, (*dataCollection)[static_cast<size_t>(m.idMonster)]);
-    }
-}
+void MapGroupUI::OnShow() { BoxMonsterMap::ShowEach(allMonsterInMaps, dataMonster, dataCollection); }
 
 void MapGroupUI::SetColor(platform::Color c) {
     if (imgMap != nullptr) imgMap->color = c;

@@ -8,7 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "ui/BoxPet.h"
-#include "ui/InventoryLayout.h"
+#include "ui/ScreenLayout.h"
 #include "ui/MapCollectionUI.h"
 #include "ui/Unlock.h"
 
@@ -121,7 +121,7 @@ bool MyCollection::ScrollToGroup(GroupMap groupMap) {
 void MyCollection::Active(bool value) {
     GetNode().SetActive(value);
     if (value) {
-        InventoryLayout::SlideY(rect, SlideOffset, 0.0f, SlideSeconds, {});
+        ScreenLayout::SlideY(rect, SlideOffset, 0.0f, SlideSeconds, {});
     } else if (rect != nullptr) {
         GetScene().GetTweens().KillTarget(rect);
     }
@@ -129,7 +129,7 @@ void MyCollection::Active(bool value) {
 
 void MyCollection::Hide() {
     platform::Node* node = &GetNode();
-    InventoryLayout::SlideY(rect, rect != nullptr ? rect->AnchoredPosition().y : 0.0f, SlideOffset, SlideSeconds,
+    ScreenLayout::SlideY(rect, rect != nullptr ? rect->AnchoredPosition().y : 0.0f, SlideOffset, SlideSeconds,
           [node] { node->SetActive(false); });
 }
 

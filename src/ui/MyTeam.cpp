@@ -5,7 +5,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/BoxTeam.h"
-#include "ui/InventoryLayout.h"
+#include "ui/ScreenLayout.h"
 
 namespace game {
 
@@ -22,14 +22,14 @@ void MyTeam::UpdateTeam() {
 void MyTeam::Active(bool value) {
     GetNode().SetActive(value);
     if (value) {
-        InventoryLayout::SlideY(rect, SlideOffset, 0.0f, SlideSeconds);
+        ScreenLayout::SlideY(rect, SlideOffset, 0.0f, SlideSeconds);
     } else if (rect != nullptr) {
         GetScene().GetTweens().KillTarget(rect);
     }
 }
 
 void MyTeam::Hide() {
-    InventoryLayout::SlideY(rect, rect != nullptr ? rect->AnchoredPosition().y : 0.0f, SlideOffset, SlideSeconds);
+    ScreenLayout::SlideY(rect, rect != nullptr ? rect->AnchoredPosition().y : 0.0f, SlideOffset, SlideSeconds);
 }
 
 }  // namespace game

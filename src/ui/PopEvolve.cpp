@@ -17,18 +17,19 @@
 #include "platform/ui/Text.h"
 #include "services/ManagerAds.h"
 #include "tutorial/TutorialController.h"
-#include "ui/InventoryLayout.h"
+#include "ui/ScreenLayout.h"
 #include "ui/PopupManager.h"
 #include "ui/UIEvolve.h"
 #include "ui/UIManager.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
 
 namespace {
 
-namespace L = InventoryLayout;
+namespace L = ScreenLayout;
 namespace ui = platform::ui;
 using platform::Color;
 using platform::Node;
@@ -40,6 +41,19 @@ constexpr int SortOrder = 6;
 bool TutorialAllowsEvolve() { return TutorialController::ins != nullptr && TutorialController::ins->CanShowEvolve(); }
 
 std::string Whole(float value) { return std::to_string(static_cast<int>(value)); }
+
+// How far a look reaches from the middle of its parts, as a model view measures it
+// to fit the look to its rectangle.
+float Reach(const platform::ModelParts& parts) {
+    if (parts.empty()) return 0.0f;
+    platform::Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    for (const platform::ModelPart& p : parts) {
+        const float r = std::max({p.size.x, p.size.y, p.size.z}) * 0.5f;
+        lo = {std::min(lo.x, p.position.x - r), std::min(lo.y, p.position.y - r), std::min(lo.z, p.position.z - r)};
+        hi = {std::max(hi.x, p.position.x + r), std::max(hi.y, p.position.y + r), std::max(hi.z, p.position.z + r)};
+    }
+    return (hi - lo).Magnitude() * 0.5f;
+}
 
 // One form's column: its model and its health and attack below.
 ui::ModelView& FormColumn(platform::Scene& scene, Node* parent, const char* name, float x, ui::Text*& heart,
@@ -72,8 +86,7 @@ PopEvolve& PopEvolve::Create(platform::Scene& scene, Node* parent) {
     auto& popup = root->AddComponent<PopEvolve>();
     PopEvolve* self = &popup;
 
-    ui::Image& backdrop = L::Panel(scene, root, "Backdrop", Color::Rgb(0x000000, 0.6f), 0);
-    L::Stretched(&backdrop.GetNode());
+    L::Backdrop(scene, root, "Backdrop", Color::Rgb(0x000000, 0.6f));
 
     ui::Image& panel = L::Panel(scene, root, "Bg", Color::Rgb(0x232838), 56);
     L::At(&panel.GetNode(), {0.5f, 0.5f}, {940, 1180}, {0, 40});
@@ -156,8 +169,20 @@ void PopEvolve::SetInfo(const DataMyCollection& record, int indexSquad, bool tut
     if (textLevel != nullptr) textLevel->text = "Lv. " + std::to_string(record.levelMonster + 1);
     if (gm != nullptr && record.idMonster >= 0 && static_cast<size_t>(record.idMonster) < gm->monsterDatas.size()) {
         const MonsterData& species = gm->monsterDatas[static_cast<size_t>(record.idMonster)];
-        if (normal != nullptr) normal->parts = species.GetLook(false);
-        if (evolve != nullptr) evolve->parts = species.GetLook(true);
+        const platform::ModelParts& first = species.GetLook(false);
+        const platform::ModelParts& second = species.GetLook(true);
+        // Each frame fits its look to itself, which drew a form and its bigger
+        // evolution the same size and the two could hardly be told apart: the
+        // smaller form is drawn at its share of the bigger one.
+        const float before = Reach(first), after = Reach(second), most = std::max(before, after);
+        if (normal != nullptr) {
+            normal->parts = first;
+            normal->zoom = most > 0.0f ? before / most : 1.0f;
+        }
+        if (evolve != nullptr) {
+            evolve->parts = second;
+            evolve->zoom = most > 0.0f ? after / most : 1.0f;
+        }
     }
     if (heartNormal != nullptr) heartNormal->text = Whole(record.maxHp);
     if (attackNormal != nullptr) attackNormal->text = Whole(record.atkCurrent);

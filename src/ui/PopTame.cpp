@@ -16,7 +16,7 @@
 #include "platform/ui/ModelView.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/InventoryLayout.h"
+#include "ui/ScreenLayout.h"
 #include "player/PlayerController.h"
 #include "tutorial/TutorialController.h"
 #include "ui/PopupManager.h"
@@ -45,22 +45,14 @@ constexpr int SortOrder = 3;
 constexpr float ButtonsY = -191.0f - 180.0f;
 constexpr float StarCount = 14;
 
-using InventoryLayout::Label;
-using InventoryLayout::Place;
+using ScreenLayout::Label;
+using ScreenLayout::Place;
 
 ui::Button& ChoiceButton(platform::Scene& scene, Node* parent, const char* name, const char* text, Color color,
                          Vector2 size, Vector2 at) {
-    Node* node = scene.CreateNode(name, parent);
-    Place(node, size, at);
-    auto& image = node->AddComponent<ui::Image>();
-    image.color = color;
-    image.cornerRadius = 36;
-    image.outlineWidth = 4;
-    image.outlineColor = Color::Rgb(0x000000, 0.35f);
-    auto& label = Label(scene, node, "Label", text, 40, {size.x - 20, size.y - 10}, {0, 0});
-    label.bold = true;
-    label.outlineWidth = 2;
-    return node->AddComponent<ui::Button>();
+    ui::Button& button = ScreenLayout::TextButton(scene, parent, name, text, color, 40, {10, 5});
+    Place(&button.GetNode(), size, at);
+    return button;
 }
 
 void SetState(GameState state) {
@@ -75,15 +67,11 @@ PopTame& PopTame::Create(platform::Scene& scene, Node* parent) {
     auto& popup = root->AddComponent<PopTame>();
     PopTame* self = &popup;
 
-    Node* backdrop = scene.CreateNode("Backdrop", root);
-    backdrop->AddComponent<ui::RectTransform>().Stretch();
-    backdrop->AddComponent<ui::Image>().color = Color::Rgb(0x000000, 0.6f);
+    ScreenLayout::Backdrop(scene, root, "Backdrop", Color::Rgb(0x000000, 0.6f));
 
-    Node* panel = scene.CreateNode("Panel", root);
+    auto& panelImage = ScreenLayout::Panel(scene, root, "Panel", Color::Rgb(0x232838), 56);
+    Node* panel = &panelImage.GetNode();
     Place(panel, {900, 1260}, {0, 20});
-    auto& panelImage = panel->AddComponent<ui::Image>();
-    panelImage.color = Color::Rgb(0x232838);
-    panelImage.cornerRadius = 56;
     panelImage.outlineWidth = 6;
     panelImage.outlineColor = Color::Rgb(0xffc629);
 

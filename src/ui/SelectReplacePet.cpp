@@ -12,7 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/BoxPet.h"
-#include "ui/InventoryLayout.h"
+#include "ui/ScreenLayout.h"
 #include "ui/MyCollection.h"
 #include "ui/UIInventory.h"
 #include "ui/UIManager.h"
@@ -76,7 +76,7 @@ void SelectReplacePet::HideReplace() {
     if (AudioManager::instance != nullptr) AudioManager::instance->Click();
     monsterSelect = nullptr;
     platform::Node* node = &GetNode();
-    InventoryLayout::SlideY(rectMove, rectMove != nullptr ? rectMove->AnchoredPosition().y : 0.0f, SlideOffset,
+    ScreenLayout::SlideY(rectMove, rectMove != nullptr ? rectMove->AnchoredPosition().y : 0.0f, SlideOffset,
                             SlideSeconds, [node] { node->SetActive(false); });
     if (MyCollection* collection = Collection()) collection->Active(true);
 }
@@ -84,7 +84,7 @@ void SelectReplacePet::HideReplace() {
 void SelectReplacePet::Active(bool value) {
     GetNode().SetActive(value);
     if (value) {
-        InventoryLayout::SlideY(rectMove, SlideOffset, 0.0f, SlideSeconds);
+        ScreenLayout::SlideY(rectMove, SlideOffset, 0.0f, SlideSeconds);
     } else if (rectMove != nullptr) {
         GetScene().GetTweens().KillTarget(rectMove);
     }

@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/Hack.h"
+#include "ui/ScreenLayout.h"
 #include "world/MapController.h"
 
 namespace game {
@@ -26,6 +27,7 @@ using platform::Color;
 using platform::Node;
 using platform::Vector2;
 namespace ui = platform::ui;
+namespace L = ScreenLayout;
 
 // Over the HUD, under the screens that cover it.
 constexpr int SortOrder = 1;
@@ -36,36 +38,15 @@ void Click() {
     if (AudioManager::instance != nullptr) AudioManager::instance->Click();
 }
 
-ui::RectTransform& Place(Node* node, Vector2 anchor, Vector2 pivot, Vector2 size, Vector2 at) {
-    auto& r = node->AddComponent<ui::RectTransform>();
-    r.SetAnchors(anchor, anchor);
-    r.pivot = pivot;
-    r.sizeDelta = size;
-    r.SetAnchoredPosition(at);
-    return r;
-}
-
-ui::Text& Label(platform::Scene& scene, Node* parent, const char* name, std::string text, float fontSize,
-                Vector2 anchor, Vector2 size, Vector2 at) {
-    Node* node = scene.CreateNode(name, parent);
-    Place(node, anchor, anchor, size, at);
-    auto& label = node->AddComponent<ui::Text>(std::move(text));
-    label.fontSize = fontSize;
-    return label;
-}
-
 Node* FirstChild(Node& node) { return node.ChildCount() > 0 ? node.Children().front().get() : nullptr; }
 
 // A rounded button hanging from the top of its parent: `at` is its centre across
 // and how far down its top edge sits.
 ui::Button& PanelButton(platform::Scene& scene, Node* parent, const char* name, const std::string& text, Color color,
                         Vector2 size, Vector2 at) {
-    Node* node = scene.CreateNode(name, parent);
-    Place(node, {0.5f, 1}, {0.5f, 1}, size, {at.x, -at.y});
-    auto& image = node->AddComponent<ui::Image>();
-    image.color = color;
-    image.cornerRadius = size.y * 0.5f;
-    auto& label = Label(scene, node, "Label", text, 44, {0.5f, 0.5f}, size, {});
+    Node* node = &L::Panel(scene, parent, name, color, size.y * 0.5f).GetNode();
+    L::Pinned(node, {0.5f, 1}, size, {at.x, -at.y});
+    auto& label = L::PinnedLabel(scene, node, "Label", text, 44, {0.5f, 0.5f}, size, {});
     label.bold = true;
     label.outlineWidth = 2;
     return node->AddComponent<ui::Button>();
@@ -75,14 +56,14 @@ ui::Button& PanelButton(platform::Scene& scene, Node* parent, const char* name, 
 ui::Image& SwitchRow(platform::Scene& scene, Node* panel, const char* row, const char* button, const char* title,
                      float top, std::function<void()> onClick) {
     Node* node = scene.CreateNode(row, panel);
-    Place(node, {0.5f, 1}, {0.5f, 1}, {700, 120}, {0, -top});
-    auto& name = Label(scene, node, "Name", title, 50, {0, 0.5f}, {400, 100}, {20, 0});
+    L::Pinned(node, {0.5f, 1}, {700, 120}, {0, -top});
+    auto& name = L::PinnedLabel(scene, node, "Name", title, 50, {0, 0.5f}, {400, 100}, {20, 0});
     name.horizontal = ui::TextAlign::Start;
     Node* toggle = scene.CreateNode(button, node);
-    Place(toggle, {1, 0.5f}, {1, 0.5f}, {220, 100}, {-20, 0});
+    L::Pinned(toggle, {1, 0.5f}, {220, 100}, {-20, 0});
     auto& image = toggle->AddComponent<ui::Image>();
     image.cornerRadius = 50;
-    auto& state = Label(scene, toggle, "Label", "", 44, {0.5f, 0.5f}, {200, 90}, {});
+    auto& state = L::PinnedLabel(scene, toggle, "Label", "", 44, {0.5f, 0.5f}, {200, 90}, {});
     state.bold = true;
     state.outlineWidth = 2;
     toggle->AddComponent<ui::Button>().onClick = std::move(onClick);
@@ -103,9 +84,7 @@ Setting& Setting::Create(platform::Scene& scene, Node* parent, bool dev) {
     setting.musicSpirte = setting.soundSpirte = setting.vibraSpirte = Sprites();
 
     // Behind the panel: the world dimmed, and no tap reaches it.
-    setting.blackPanel = scene.CreateNode("BlackPanel", root);
-    setting.blackPanel->AddComponent<ui::RectTransform>().Stretch();
-    setting.blackPanel->AddComponent<ui::Image>().color = Color::Rgb(0x000000, 0.6f);
+    setting.blackPanel = L::Backdrop(scene, root, "BlackPanel", Color::Rgb(0x000000, 0.6f));
     setting.blackPanel->SetActive(false);
 
     Node* group = scene.CreateNode("GroupSetting", root);
@@ -118,14 +97,12 @@ Setting& Setting::Create(platform::Scene& scene, Node* parent, bool dev) {
     setting.cvGroup = &group->AddComponent<ui::CanvasGroup>();
 
     const float panelHeight = dev ? 1200.0f : 760.0f;
-    Node* panel = scene.CreateNode("Panel", group);
-    Place(panel, {0.5f, 1}, {0.5f, 1}, {820, panelHeight}, {0, -200});
-    auto& back = panel->AddComponent<ui::Image>();
-    back.color = Color::Rgb(0x232838);
-    back.cornerRadius = 48;
+    auto& back = L::Panel(scene, group, "Panel", Color::Rgb(0x232838), 48);
+    Node* panel = &back.GetNode();
+    L::Pinned(panel, {0.5f, 1}, {820, panelHeight}, {0, -200});
     back.outlineWidth = 6;
     back.outlineColor = Color::Rgb(0x8ecae6);
-    auto& title = Label(scene, panel, "Title", "Settings", 64, {0.5f, 1}, {700, 100}, {0, -80});
+    auto& title = L::PinnedLabel(scene, panel, "Title", "Settings", 64, {0.5f, 1}, {700, 100}, {0, -80});
     title.bold = true;
 
     setting.musicImg = &SwitchRow(scene, panel, "Music", "BtnMusic", "Music", 150, [self] { self->SetMusic(); });
@@ -136,14 +113,14 @@ Setting& Setting::Create(platform::Scene& scene, Node* parent, bool dev) {
 
     if (dev) {
         // Development run only: nothing in the game depends on these.
-        auto& tools = Label(scene, panel, "DevTitle", "Test tools", 40, {0.5f, 1}, {700, 60}, {0, -765});
+        auto& tools = L::PinnedLabel(scene, panel, "DevTitle", "Test tools", 40, {0.5f, 1}, {700, 60}, {0, -765});
         tools.color = Color::Rgb(0xffd166);
         PanelButton(scene, panel, "BtnAddTien", "+10000", Color::Rgb(0x8a6d1f), {230, 100}, {-250, 810}).onClick =
             [self] { self->AddTien(); };
         PanelButton(scene, panel, "BtnAddKey", "Key", Color::Rgb(0x8a6d1f), {230, 100}, {0, 810}).onClick =
             [self] { self->AddKey(); };
         Node* hackNode = scene.CreateNode("Hack", panel);
-        Place(hackNode, {0.5f, 1}, {0.5f, 1}, {780, 340}, {0, -810});
+        L::Pinned(hackNode, {0.5f, 1}, {780, 340}, {0, -810});
         auto& hack = hackNode->AddComponent<Hack>();
         Hack* h = &hack;
         PanelButton(scene, hackNode, "BtnAddCoin", "Coins", Color::Rgb(0x8a6d1f), {230, 100}, {250, 0}).onClick =

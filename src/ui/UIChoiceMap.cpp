@@ -19,6 +19,7 @@
 #include "ui/BoxMonsterMap.h"
 #include "ui/MapGroupUI.h"
 #include "ui/MapPicture.h"
+#include "ui/ScreenLayout.h"
 #include "ui/UILoadScene.h"
 #include "ui/UIManager.h"
 
@@ -46,23 +47,8 @@ constexpr int PanelsInView = 3;
 constexpr float BoxSize = 118.0f;
 constexpr int BoxesPerRow = 4;
 
-ui::RectTransform& Place(Node* node, Vector2 anchor, Vector2 pivot, Vector2 size, Vector2 at) {
-    auto& r = node->AddComponent<ui::RectTransform>();
-    r.SetAnchors(anchor, anchor);
-    r.pivot = pivot;
-    r.sizeDelta = size;
-    r.SetAnchoredPosition(at);
-    return r;
-}
+namespace L = ScreenLayout;
 
-ui::Text& Label(platform::Scene& scene, Node* parent, const char* name, std::string text, float fontSize,
-                Vector2 anchor, Vector2 size, Vector2 at) {
-    Node* node = scene.CreateNode(name, parent);
-    Place(node, anchor, anchor, size, at);
-    auto& label = node->AddComponent<ui::Text>(std::move(text));
-    label.fontSize = fontSize;
-    return label;
-}
 
 // The group whose species a map's panel lists: that of the first species its
 // battle areas name, the map's home group.
@@ -84,7 +70,7 @@ GroupMap HomeGroup(const GameManager& gm, size_t map) {
 MapGroupUI& MapPanel(platform::Scene& scene, Node* parent, int idMap, const std::string& title, float top) {
     const std::string name = "BtnMap" + std::to_string(idMap);
     Node* node = scene.CreateNode(name, parent);
-    Place(node, {0.5f, 1}, {0.5f, 1}, {1000, PanelHeight}, {0, -top});
+    L::Pinned(node, {0.5f, 1}, {1000, PanelHeight}, {0, -top});
     auto& background = node->AddComponent<ui::Image>();
     background.color = Color::Rgb(0x1d3557, 0.92f);
     background.cornerRadius = 40;
@@ -96,18 +82,15 @@ MapGroupUI& MapPanel(platform::Scene& scene, Node* parent, int idMap, const std:
     MapGroupUI* self = &panel;
     panel.btnSelect->onClick = [self] { self->SelectMap(); };
 
-    auto& heading = Label(scene, node, "Name", title, 54, {0, 1}, {420, 70}, {40, -24});
+    auto& heading = L::PinnedLabel(scene, node, "Name", title, 54, {0, 1}, {420, 70}, {40, -24});
     heading.bold = true;
     heading.horizontal = ui::TextAlign::Start;
     heading.outlineWidth = 2;
 
     // The picture: the map's lands from above, in a frame of sea.
     Node* frame = scene.CreateNode("Frame", node);
-    Place(frame, {0, 0}, {0, 0}, {420, 310}, {30, 30});
-    auto& sea = frame->AddComponent<ui::Image>();
-    sea.color = Color::Rgb(0x3d9be9);
-    sea.cornerRadius = 28;
-    sea.raycastTarget = false;
+    L::Pinned(frame, {0, 0}, {420, 310}, {30, 30});
+    L::Shape(frame, Color::Rgb(0x3d9be9), 28);
     Node* picture = scene.CreateNode("imgMap", frame);
     picture->AddComponent<ui::RectTransform>().Stretch(10, 10, 10, 10);
     auto& view = picture->AddComponent<ui::ModelView>();
@@ -117,28 +100,22 @@ MapGroupUI& MapPanel(platform::Scene& scene, Node* parent, int idMap, const std:
 
     // "The hero is here": a pin in the middle of his map.
     panel.imgPoint = scene.CreateNode("imgPoint", frame);
-    Place(panel.imgPoint, {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 220}, {});
-    auto& pin = panel.imgPoint->AddComponent<ui::Image>();
-    pin.color = Color::Rgb(0xe63946);
-    pin.cornerRadius = 110;
+    L::Pinned(panel.imgPoint, {0.5f, 0.5f}, {220, 220}, {});
+    auto& pin = L::Shape(panel.imgPoint, Color::Rgb(0xe63946), 110);
     pin.outlineWidth = 14;
     pin.outlineColor = Color::Rgb(0xffffff);
-    pin.raycastTarget = false;
-    auto& here = Label(scene, panel.imgPoint, "Label", "HERE", 60, {0.5f, 0.5f}, {200, 90}, {});
+    auto& here = L::PinnedLabel(scene, panel.imgPoint, "Label", "HERE", 60, {0.5f, 0.5f}, {200, 90}, {});
     here.bold = true;
 
     panel.imgHoiCham = scene.CreateNode("imgHoiCham", frame);
-    Place(panel.imgHoiCham, {0.5f, 0.5f}, {0.5f, 0.5f}, {170, 170}, {});
-    auto& disc = panel.imgHoiCham->AddComponent<ui::Image>();
-    disc.color = Color::Rgb(0x11131a, 0.85f);
-    disc.cornerRadius = 85;
-    disc.raycastTarget = false;
-    auto& mark = Label(scene, panel.imgHoiCham, "Label", "?", 130, {0.5f, 0.5f}, {170, 170}, {});
+    L::Pinned(panel.imgHoiCham, {0.5f, 0.5f}, {170, 170}, {});
+    L::Shape(panel.imgHoiCham, Color::Rgb(0x11131a, 0.85f), 85);
+    auto& mark = L::PinnedLabel(scene, panel.imgHoiCham, "Label", "?", 130, {0.5f, 0.5f}, {170, 170}, {});
     mark.bold = true;
     mark.color = Color::Rgb(0xffd166);
 
     Node* arrow = scene.CreateNode("imgGo", frame);
-    panel.imgGo = &Place(arrow, {0.5f, 0.5f}, {0.5f, 0.5f}, {130, 110}, {0, 80});
+    panel.imgGo = &L::Pinned(arrow, {0.5f, 0.5f}, {130, 110}, {0, 80});
     auto& go = arrow->AddComponent<ui::Text>("\u25BC");
     go.fontSize = 110;
     go.color = Color::Rgb(0xffd166);
@@ -146,7 +123,7 @@ MapGroupUI& MapPanel(platform::Scene& scene, Node* parent, int idMap, const std:
 
     // The species of the map's group, four to a row.
     Node* boxes = scene.CreateNode("Species", node);
-    Place(boxes, {1, 1}, {1, 1}, {BoxesPerRow * (BoxSize + 12), 2 * (BoxSize + 12)}, {-30, -120});
+    L::Pinned(boxes, {1, 1}, {BoxesPerRow * (BoxSize + 12), 2 * (BoxSize + 12)}, {-30, -120});
     panel.parent = boxes;
     panel.boxPetPrefab = BoxMonsterMap::Prefab(Color::Rgb(0xe9eef7), BoxSize);
     panel.boxStep = {BoxSize + 12, BoxSize + 12};
@@ -179,11 +156,9 @@ UIChoiceMap& UIChoiceMap::Create(platform::Scene& scene, Node* parent, const std
     auto& screen = root->AddComponent<UIChoiceMap>();
 
     // Ocean blue over the world; it also takes every tap that misses a map.
-    Node* backdrop = scene.CreateNode("Backdrop", root);
-    backdrop->AddComponent<ui::RectTransform>().Stretch();
-    backdrop->AddComponent<ui::Image>().color = Color::Rgb(0x0b2545, 0.55f);
+    L::Backdrop(scene, root, "Backdrop", Color::Rgb(0x0b2545, 0.55f));
 
-    auto& title = Label(scene, root, "Title", "Where to?", 84, {0.5f, 1}, {900, 120}, {0, -80});
+    auto& title = L::PinnedLabel(scene, root, "Title", "Where to?", 84, {0.5f, 1}, {900, 120}, {0, -80});
     title.bold = true;
     title.outlineWidth = 4;
 
@@ -196,7 +171,7 @@ UIChoiceMap& UIChoiceMap::Create(platform::Scene& scene, Node* parent, const std
     catcher.color = Color{0, 0, 0, 0};
     auto& scroll = viewport->AddComponent<ui::ScrollRect>();
     Node* content = scene.CreateNode("Content", viewport);
-    screen.mapList = &Place(content, {0.5f, 1}, {0.5f, 1}, {1000, 0}, {});
+    screen.mapList = &L::Pinned(content, {0.5f, 1}, {1000, 0}, {});
     scroll.content = screen.mapList;
     if (GameManager* gm = GameManager::ins) {
         for (size_t k = 0; k < gm->mapData.size(); ++k) {
@@ -212,7 +187,7 @@ UIChoiceMap& UIChoiceMap::Create(platform::Scene& scene, Node* parent, const std
     screen.mapList->sizeDelta = {1000, static_cast<float>(screen.mapGroupUi.size()) * (PanelHeight + PanelGap)};
 
     screen.fishingGroup = scene.CreateNode("FishingGroup", root);
-    Place(screen.fishingGroup, {0.5f, 0}, {0.5f, 0}, {1000, FishingHeight}, {0, 20});
+    L::Pinned(screen.fishingGroup, {0.5f, 0}, {1000, FishingHeight}, {0, 20});
 
     screen.isLand = Island(scene);
     root->SetActive(false);

@@ -19,7 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerController.h"
-#include "ui/InventoryLayout.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Monster3DView.h"
 #include "ui/TypeView3D.h"
 #include "ui/UIManager.h"
@@ -28,7 +28,7 @@ namespace game {
 
 namespace {
 
-namespace L = InventoryLayout;
+namespace L = ScreenLayout;
 namespace ui = platform::ui;
 using platform::Color;
 using platform::Node;
@@ -62,8 +62,7 @@ UIEvolve& UIEvolve::Create(platform::Scene& scene, Node* parent) {
     auto& screen = root->AddComponent<UIEvolve>();
     UIEvolve* self = &screen;
 
-    ui::Image& backdrop = L::Panel(scene, root, "Backdrop", Color::Rgb(0x1a1030), 0);
-    L::Stretched(&backdrop.GetNode());
+    L::Backdrop(scene, root, "Backdrop", Color::Rgb(0x1a1030));
 
     ui::Text& heading = L::Label(scene, root, "Title", "Evolved!", 110);
     L::At(&heading.GetNode(), {0.5f, 0.5f}, {1000, 160}, {0, 640});

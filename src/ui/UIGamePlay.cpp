@@ -30,6 +30,7 @@
 #include "ui/BoxUIInfoPet.h"
 #include "ui/MultiUI.h"
 #include "ui/SafeAreaFitter.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Setting.h"
 #include "ui/TapToFire.h"
 #include "ui/UIManager.h"
@@ -55,29 +56,13 @@ constexpr float SettingButton = 130.0f;  // the settings panel's own button, und
 // The coin counter's canvas sits over the HUD's and under every other screen's.
 constexpr int CoinCounterSortOrder = 1;
 
-ui::RectTransform& Place(Node* node, Vector2 anchor, Vector2 pivot, Vector2 size, Vector2 at) {
-    auto& r = node->AddComponent<ui::RectTransform>();
-    r.SetAnchors(anchor, anchor);
-    r.pivot = pivot;
-    r.sizeDelta = size;
-    r.SetAnchoredPosition(at);
-    return r;
-}
+namespace L = ScreenLayout;
 
-ui::Image& Shape(Node* node, Color color, float radius, bool catches = false) {
-    auto& image = node->AddComponent<ui::Image>();
-    image.color = color;
-    image.cornerRadius = radius;
-    image.raycastTarget = catches;
-    return image;
-}
-
+// The HUD's words: bold white with a dark rim, on one line, over the moving world.
 ui::Text& Label(platform::Scene& scene, Node* parent, const char* name, std::string text, float size,
                 Vector2 anchor, Vector2 box, Vector2 at) {
-    Node* node = scene.CreateNode(name, parent);
-    Place(node, anchor, {0.5f, 0.5f}, box, at);
-    auto& label = node->AddComponent<ui::Text>(std::move(text));
-    label.fontSize = size;
+    ui::Text& label = L::Label(scene, parent, name, std::move(text), size);
+    L::At(&label.GetNode(), anchor, box, at);
     label.bold = true;
     label.color = Color::Rgb(0xffffff);
     label.outlineWidth = 3;
@@ -86,16 +71,9 @@ ui::Text& Label(platform::Scene& scene, Node* parent, const char* name, std::str
     return label;
 }
 
-Node* Disc(platform::Scene& scene, Node* parent, const char* name, float size, Vector2 anchor, Vector2 at, Color color) {
-    Node* node = scene.CreateNode(name, parent);
-    Place(node, anchor, {0.5f, 0.5f}, {size, size}, at);
-    Shape(node, color, size * 0.5f);
-    return node;
-}
-
 // A white disc with a play mark: the button plays a video first.
 void VideoBadge(platform::Scene& scene, Node* button) {
-    Node* badge = Disc(scene, button, "Video", 56, {1, 1}, {-14, -14}, Color::Rgb(0xffffff));
+    Node* badge = L::Disc(scene, button, "Video", 56, {1, 1}, {-14, -14}, Color::Rgb(0xffffff));
     auto& rim = *badge->GetComponent<ui::Image>();
     rim.outlineWidth = 3;
     rim.outlineColor = Color::Rgb(0x1d2433);
@@ -107,7 +85,8 @@ void VideoBadge(platform::Scene& scene, Node* button) {
 }
 
 ui::Button& MakeButton(Node* node, Color color, float radius) {
-    auto& image = Shape(node, color, radius, true);
+    auto& image = L::Shape(node, color, radius);
+    image.raycastTarget = true;
     image.outlineWidth = 6;
     image.outlineColor = Color::Rgb(0x10131c, 0.85f);
     return node->AddComponent<ui::Button>();
@@ -116,7 +95,7 @@ ui::Button& MakeButton(Node* node, Color color, float radius) {
 ui::Button& ContextButton(platform::Scene& scene, Node* parent, const char* name, Color color, const char* text,
                           bool video) {
     Node* node = scene.CreateNode(name, parent);
-    Place(node, {0.5f, 0}, {0.5f, 0}, ContextSize, {0, platform::services::BannerStrip::Height + 40});
+    L::Pinned(node, {0.5f, 0}, ContextSize, {0, platform::services::BannerStrip::Height + 40});
     auto& button = MakeButton(node, color, 75);
     Label(scene, node, "Label", text, 58, {0.5f, 0.5f}, {ContextSize.x - 60, 90}, {video ? -16.0f : 0.0f, 0});
     if (video) VideoBadge(scene, node);
@@ -126,12 +105,12 @@ ui::Button& ContextButton(platform::Scene& scene, Node* parent, const char* name
 
 // A gold coin: a rim, a face and a shine.
 void CoinIcon(platform::Scene& scene, Node* parent, float size, Vector2 anchor, Vector2 at) {
-    Node* coin = Disc(scene, parent, "CoinIcon", size, anchor, at, Color::Rgb(0xf2b51d));
+    Node* coin = L::Disc(scene, parent, "CoinIcon", size, anchor, at, Color::Rgb(0xf2b51d));
     auto& rim = *coin->GetComponent<ui::Image>();
     rim.outlineWidth = size * 0.09f;
     rim.outlineColor = Color::Rgb(0x9a6408);
-    Disc(scene, coin, "Face", size * 0.56f, {0.5f, 0.5f}, {0, 0}, Color::Rgb(0xffd75a));
-    Disc(scene, coin, "Shine", size * 0.2f, {0.5f, 0.5f}, {-size * 0.16f, size * 0.16f}, Color::Rgb(0xfff6c8));
+    L::Disc(scene, coin, "Face", size * 0.56f, {0.5f, 0.5f}, {0, 0}, Color::Rgb(0xffd75a));
+    L::Disc(scene, coin, "Shine", size * 0.2f, {0.5f, 0.5f}, {-size * 0.16f, size * 0.16f}, Color::Rgb(0xfff6c8));
 }
 
 ui::Text& CountdownPill(platform::Scene& scene, Node* parent, const char* name, const char* tag, Color color, int row) {
@@ -139,8 +118,8 @@ ui::Text& CountdownPill(platform::Scene& scene, Node* parent, const char* name, 
     // Under the coin counter and the settings button.
     const float top = UIGamePlay::Margin + CoinSize.y + 14 + SettingButton + 16 +
                       static_cast<float>(row) * (CountdownSize.y + 10);
-    Place(node, {1, 1}, {1, 1}, CountdownSize, {-UIGamePlay::Margin, -top});
-    auto& pill = Shape(node, Color::Rgb(0x10131c, 0.72f), CountdownSize.y * 0.5f);
+    L::Pinned(node, {1, 1}, CountdownSize, {-UIGamePlay::Margin, -top});
+    auto& pill = L::Shape(node, Color::Rgb(0x10131c, 0.72f), CountdownSize.y * 0.5f);
     pill.outlineWidth = 4;
     pill.outlineColor = color;
     auto& badge = Label(scene, node, "Tag", tag, 34, {0, 0.5f}, {96, 50}, {58, 0});
@@ -216,32 +195,32 @@ UIGamePlay& UIGamePlay::Create(platform::Scene& scene, Node* parent, int squadSl
     // The two corner buttons stand on the banner strip's upper edge.
     const float cornerY = platform::services::BannerStrip::Height + BannerGap;
     Node* inventory = scene.CreateNode("BtnInventory", root);
-    Place(inventory, {0, 0}, {0, 0}, {CornerButton, CornerButton}, {Margin + 16, cornerY});
+    L::Pinned(inventory, {0, 0}, {CornerButton, CornerButton}, {Margin + 16, cornerY});
     hud.btnInventory = &MakeButton(inventory, Color::Rgb(0x8a5a2b), 44);
     // A paw: a pad and four toes.
     Node* paw = scene.CreateNode("Paw", inventory);
-    Place(paw, {0.5f, 1}, {0.5f, 1}, {110, 100}, {0, -16});
-    Disc(scene, paw, "Pad", 58, {0.5f, 0}, {0, 30}, Color::Rgb(0xfff1dc));
+    L::Pinned(paw, {0.5f, 1}, {110, 100}, {0, -16});
+    L::Disc(scene, paw, "Pad", 58, {0.5f, 0}, {0, 30}, Color::Rgb(0xfff1dc));
     for (int toe = 0; toe < 4; ++toe) {
         const float x = -42.0f + 28.0f * static_cast<float>(toe);
         const float y = (toe == 0 || toe == 3) ? 64.0f : 80.0f;
-        Disc(scene, paw, "Toe", 26, {0.5f, 0}, {x, y}, Color::Rgb(0xfff1dc));
+        L::Disc(scene, paw, "Toe", 26, {0.5f, 0}, {x, y}, Color::Rgb(0xfff1dc));
     }
     Label(scene, inventory, "Label", "Pets", 44, {0.5f, 0}, {CornerButton - 20, 56}, {0, 40});
     UIGamePlay* self = &hud;
     hud.btnInventory->onClick = [self] { self->ShowInventory(); };
 
     hud.gHealling = scene.CreateNode("gHealling", root);
-    Place(hud.gHealling, {1, 0}, {1, 0}, {CornerButton, CornerButton}, {-Margin - 16, cornerY});
+    L::Pinned(hud.gHealling, {1, 0}, {CornerButton, CornerButton}, {-Margin - 16, cornerY});
     Node* healing = scene.CreateNode("BtnHealing", hud.gHealling);
     healing->AddComponent<ui::RectTransform>().Stretch();
     hud.btnHealling = &MakeButton(healing, Color::Rgb(0x2e9e5b), 44);
     // A white cross on a disc.
-    Node* cross = Disc(scene, healing, "Cross", 92, {0.5f, 1}, {0, -66}, Color::Rgb(0x1f7a44));
+    Node* cross = L::Disc(scene, healing, "Cross", 92, {0.5f, 1}, {0, -66}, Color::Rgb(0x1f7a44));
     for (Vector2 arm : {Vector2{60, 20}, Vector2{20, 60}}) {
         Node* bar = scene.CreateNode("Arm", cross);
-        Place(bar, {0.5f, 0.5f}, {0.5f, 0.5f}, arm, {0, 0});
-        Shape(bar, Color::Rgb(0xffffff), 6);
+        L::Pinned(bar, {0.5f, 0.5f}, arm, {0, 0});
+        L::Shape(bar, Color::Rgb(0xffffff), 6);
     }
     Label(scene, healing, "Label", "Heal", 44, {0.5f, 0}, {CornerButton - 20, 56}, {0, 40});
     VideoBadge(scene, healing);
@@ -265,7 +244,7 @@ UIGamePlay& UIGamePlay::Create(platform::Scene& scene, Node* parent, int squadSl
     // A test of tap positions, off unless someone switches it on.
     Node* tap = scene.CreateNode("TapToFire", root);
     tap->AddComponent<ui::RectTransform>().Stretch();
-    Shape(tap, Color{0, 0, 0, 0}, 0, true);
+    L::Shape(tap, Color{0, 0, 0, 0}, 0).raycastTarget = true;
     auto& tapToFire = tap->AddComponent<TapToFire>();
     tapToFire.rect = scene.CreateNode("rect", tap);
     tapToFire.test = scene.CreateNode("test");
@@ -296,8 +275,8 @@ CoinValue& UIGamePlay::CreateCoinCounter(platform::Scene& scene, Node* parent) {
     safe->AddComponent<SafeAreaFitter>();
 
     Node* pill = scene.CreateNode("coinValue", safe);
-    Place(pill, {1, 1}, {1, 1}, CoinSize, {-Margin, -Margin});
-    auto& back = Shape(pill, Color::Rgb(0x10131c, 0.72f), CoinSize.y * 0.5f);
+    L::Pinned(pill, {1, 1}, CoinSize, {-Margin, -Margin});
+    auto& back = L::Shape(pill, Color::Rgb(0x10131c, 0.72f), CoinSize.y * 0.5f);
     back.outlineWidth = 4;
     back.outlineColor = Color::Rgb(0xf2b51d);
     CoinIcon(scene, pill, 70, {0, 0.5f}, {46, 0});

@@ -18,7 +18,7 @@
 #include "services/ManagerAds.h"
 #include "ui/BoxCollection.h"
 #include "ui/BoxTeam.h"
-#include "ui/InventoryLayout.h"
+#include "ui/ScreenLayout.h"
 #include "ui/MapCollectionUI.h"
 #include "ui/MyCollection.h"
 #include "ui/MyTeam.h"
@@ -35,7 +35,7 @@ namespace game {
 
 namespace {
 
-namespace L = InventoryLayout;
+namespace L = ScreenLayout;
 namespace ui = platform::ui;
 using platform::Color;
 using platform::Node;
@@ -115,8 +115,7 @@ UIInventory& UIInventory::Create(platform::Scene& scene, Node* parent) {
 
     // The backdrop takes every tap that misses a widget, so nothing behind the
     // screen can be pressed.
-    ui::Image& backdrop = L::Panel(scene, root, "Backdrop", Color::Rgb(0x161a27), 0);
-    L::Stretched(&backdrop.GetNode());
+    L::Backdrop(scene, root, "Backdrop", Color::Rgb(0x161a27));
 
     // --- heading: title, owned count, close ---
     Node* header = scene.CreateNode("Header", root);

@@ -10,6 +10,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialController.h"
+#include "ui/ScreenLayout.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -23,23 +24,7 @@ namespace ui = platform::ui;
 // Over every screen and popup; only the map fade and the wipes draw above it.
 constexpr int SortOrder = 50;
 
-ui::RectTransform& Place(Node* node, platform::Vector2 anchor, platform::Vector2 size, platform::Vector2 at) {
-    auto& r = node->AddComponent<ui::RectTransform>();
-    r.SetAnchors(anchor, anchor);
-    r.sizeDelta = size;
-    r.SetAnchoredPosition(at);
-    return r;
-}
-
-Node* Disc(platform::Scene& scene, Node* parent, const char* name, float size, platform::Vector2 at, Color color) {
-    Node* node = scene.CreateNode(name, parent);
-    Place(node, {0.5f, 0.5f}, {size, size}, at);
-    auto& image = node->AddComponent<ui::Image>();
-    image.color = color;
-    image.cornerRadius = size * 0.5f;
-    image.raycastTarget = false;
-    return node;
-}
+namespace L = ScreenLayout;
 
 }  // namespace
 
@@ -49,9 +34,7 @@ UILoading& UILoading::Create(platform::Scene& scene, Node* parent) {
     auto& screen = root->AddComponent<UILoading>();
 
     // Covers the world while it loads and keeps every tap from reaching it.
-    Node* backdrop = scene.CreateNode("Backdrop", root);
-    backdrop->AddComponent<ui::RectTransform>().Stretch();
-    backdrop->AddComponent<ui::Image>().color = Color::Rgb(0x1c3b2e);
+    L::Backdrop(scene, root, "Backdrop", Color::Rgb(0x1c3b2e));
     Node* glow = scene.CreateNode("Glow", root);
     glow->AddComponent<ui::RectTransform>().Stretch(0, 0, 0, 0);
     auto& glowImage = glow->AddComponent<ui::Image>();
@@ -62,13 +45,13 @@ UILoading& UILoading::Create(platform::Scene& scene, Node* parent) {
 
     // An emblem of rolling lands under a sun, drawn from discs.
     Node* emblem = scene.CreateNode("Emblem", root);
-    Place(emblem, {0.5f, 0.62f}, {520, 520}, {0, 0});
-    Disc(scene, emblem, "Sun", 300, {0, 70}, Color::Rgb(0xffc94a));
-    Disc(scene, emblem, "HillBack", 420, {-110, -170}, Color::Rgb(0x3f8f4f));
-    Disc(scene, emblem, "HillFront", 380, {130, -200}, Color::Rgb(0x5fb35a));
+    L::At(emblem, {0.5f, 0.62f}, {520, 520}, {0, 0});
+    L::Disc(scene, emblem, "Sun", 300, {0.5f, 0.5f}, {0, 70}, Color::Rgb(0xffc94a));
+    L::Disc(scene, emblem, "HillBack", 420, {0.5f, 0.5f}, {-110, -170}, Color::Rgb(0x3f8f4f));
+    L::Disc(scene, emblem, "HillFront", 380, {0.5f, 0.5f}, {130, -200}, Color::Rgb(0x5fb35a));
 
     Node* title = scene.CreateNode("Title", root);
-    Place(title, {0.5f, 0.4f}, {1000, 200}, {0, 0});
+    L::At(title, {0.5f, 0.4f}, {1000, 200}, {0, 0});
     auto& titleText = title->AddComponent<ui::Text>("Tamerlands");
     titleText.fontSize = 130;
     titleText.bold = true;
@@ -77,7 +60,7 @@ UILoading& UILoading::Create(platform::Scene& scene, Node* parent) {
     titleText.outlineColor = Color::Rgb(0x0d1f17, 0.9f);
 
     Node* bar = scene.CreateNode("Slider", root);
-    Place(bar, {0.5f, 0.25f}, {760, 56}, {0, 0});
+    L::At(bar, {0.5f, 0.25f}, {760, 56}, {0, 0});
     auto& track = bar->AddComponent<ui::Image>();
     track.color = Color::Rgb(0x0d1f17);
     track.cornerRadius = 28;
@@ -98,7 +81,7 @@ UILoading& UILoading::Create(platform::Scene& scene, Node* parent) {
     screen.slider->SetValueWithoutNotify(0.0f);
 
     Node* hint = scene.CreateNode("Hint", root);
-    Place(hint, {0.5f, 0.25f}, {900, 80}, {0, -90});
+    L::At(hint, {0.5f, 0.25f}, {900, 80}, {0, -90});
     auto& hintText = hint->AddComponent<ui::Text>("Loading the lands...");
     hintText.fontSize = 44;
     hintText.color = Color::Rgb(0xd9e8dc);

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/ScreenLayout.h"
 #include "ui/UIManager.h"
 
 #include <string>
@@ -25,35 +26,20 @@ namespace ui = platform::ui;
 // Over the HUD (0), the joystick's canvas (0) and the coin counter (1).
 constexpr int SortOrder = 2;
 
-// A rectangle hanging from the top edge of its parent, centred across it; `top` is
-// how far down its top edge sits, in canvas units.
-ui::RectTransform& FromTop(Node* node, Vector2 size, float top) {
-    auto& r = node->AddComponent<ui::RectTransform>();
-    r.SetAnchors({0.5f, 1}, {0.5f, 1});
-    r.pivot = {0.5f, 1};
-    r.sizeDelta = size;
-    r.SetAnchoredPosition({0, -top});
-    return r;
-}
+using ScreenLayout::FromTop;
 
+// A label hanging `top` canvas units down from its parent's top edge.
 ui::Text& Label(platform::Scene& scene, Node* parent, const char* name, std::string text, float fontSize,
                 Vector2 size, float top) {
-    Node* node = scene.CreateNode(name, parent);
-    FromTop(node, size, top);
-    auto& label = node->AddComponent<ui::Text>(std::move(text));
-    label.fontSize = fontSize;
+    ui::Text& label = ScreenLayout::Label(scene, parent, name, std::move(text), fontSize);
+    FromTop(&label.GetNode(), size, top);
     return label;
 }
 
 ui::Button& ChoiceButton(platform::Scene& scene, Node* parent, const char* name, Color color, float top) {
-    Node* node = scene.CreateNode(name, parent);
-    FromTop(node, {760, 200}, top);
-    auto& image = node->AddComponent<ui::Image>();
-    image.color = color;
-    image.cornerRadius = 48;
-    image.outlineWidth = 4;
-    image.outlineColor = Color::Rgb(0x000000, 0.35f);
-    return node->AddComponent<ui::Button>();
+    ui::Button& button = ScreenLayout::FramedButton(scene, parent, name, color, 48);
+    FromTop(&button.GetNode(), {760, 200}, top);
+    return button;
 }
 
 }  // namespace
@@ -65,16 +51,11 @@ UIRevive& UIRevive::Create(platform::Scene& scene, Node* parent) {
 
     // The world stays in sight, dimmed; the backdrop also takes every tap that
     // misses the panel, so nothing behind the screen can be pressed.
-    Node* backdrop = scene.CreateNode("Backdrop", root);
-    backdrop->AddComponent<ui::RectTransform>().Stretch();
-    backdrop->AddComponent<ui::Image>().color = Color::Rgb(0x000000, 0.7f);
+    ScreenLayout::Backdrop(scene, root, "Backdrop", Color::Rgb(0x000000, 0.7f));
 
-    Node* panel = scene.CreateNode("Panel", root);
-    auto& panelRect = panel->AddComponent<ui::RectTransform>();
-    panelRect.sizeDelta = {900, 1000};
-    auto& panelImage = panel->AddComponent<ui::Image>();
-    panelImage.color = Color::Rgb(0x232838);
-    panelImage.cornerRadius = 56;
+    auto& panelImage = ScreenLayout::Panel(scene, root, "Panel", Color::Rgb(0x232838), 56);
+    Node* panel = &panelImage.GetNode();
+    ScreenLayout::Place(panel, {900, 1000}, {});
     panelImage.outlineWidth = 6;
     panelImage.outlineColor = Color::Rgb(0xe5534b);
 

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/ScreenLayout.h"
 #include "ui/UIManager.h"
 
 #include <string>
@@ -34,34 +35,19 @@ const Color PriceShort = Color::Rgb(0xff4d4d);
 constexpr Vector2 VideoCentred{0, 53};
 constexpr Vector2 VideoBesideCoins{-116, 53};
 
-ui::RectTransform& Place(Node* node, Vector2 anchor, Vector2 size, Vector2 at) {
-    auto& r = node->AddComponent<ui::RectTransform>();
-    r.SetAnchors(anchor, anchor);
-    r.sizeDelta = size;
-    r.SetAnchoredPosition(at);
-    return r;
-}
-
 ui::Text& Label(platform::Scene& scene, Node* parent, const char* name, std::string text, float fontSize, Vector2 size,
                 Vector2 at) {
-    Node* node = scene.CreateNode(name, parent);
-    Place(node, {0.5f, 0.5f}, size, at);
-    auto& label = node->AddComponent<ui::Text>(std::move(text));
-    label.fontSize = fontSize;
+    ui::Text& label = ScreenLayout::Label(scene, parent, name, std::move(text), fontSize, size, at);
     label.bold = true;
     label.outlineWidth = 2;
     return label;
 }
 
+// A button standing `at` canvas units above the middle of its parent's bottom edge.
 ui::Button& RoundButton(platform::Scene& scene, Node* parent, const char* name, Color color, Vector2 size, Vector2 at) {
-    Node* node = scene.CreateNode(name, parent);
-    Place(node, {0.5f, 0}, size, at);
-    auto& image = node->AddComponent<ui::Image>();
-    image.color = color;
-    image.cornerRadius = 40;
-    image.outlineWidth = 4;
-    image.outlineColor = Color::Rgb(0x000000, 0.3f);
-    return node->AddComponent<ui::Button>();
+    ui::Button& button = ScreenLayout::FramedButton(scene, parent, name, color, 40, 4, Color::Rgb(0x000000, 0.3f));
+    ScreenLayout::At(&button.GetNode(), {0.5f, 0}, size, at);
+    return button;
 }
 
 void Click() {
@@ -77,15 +63,11 @@ UnlockSlot& UnlockSlot::Create(platform::Scene& scene, Node* parent) {
     UnlockSlot* self = &panel;
     panel.cv = &root->AddComponent<ui::CanvasGroup>();
 
-    Node* dim = scene.CreateNode("Backdrop", root);
-    dim->AddComponent<ui::RectTransform>().Stretch();
-    dim->AddComponent<ui::Image>().color = Color::Rgb(0x000000, 0.55f);
+    ScreenLayout::Backdrop(scene, root, "Backdrop", Color::Rgb(0x000000, 0.55f));
 
-    Node* bg = scene.CreateNode("Bg", root);
-    panel.rectBg = &Place(bg, {0.5f, 0.5f}, {860, 720}, {});
-    auto& back = bg->AddComponent<ui::Image>();
-    back.color = Color::Rgb(0x26304a);
-    back.cornerRadius = 56;
+    auto& back = ScreenLayout::Panel(scene, root, "Bg", Color::Rgb(0x26304a), 56);
+    Node* bg = &back.GetNode();
+    panel.rectBg = &ScreenLayout::At(bg, {0.5f, 0.5f}, {860, 720});
     back.outlineWidth = 6;
     back.outlineColor = Color::Rgb(0xffd166);
 
@@ -104,14 +86,10 @@ UnlockSlot& UnlockSlot::Create(platform::Scene& scene, Node* parent) {
     ui::Button& coins = RoundButton(scene, bg, "BtnCoin", Color::Rgb(0x2e9e5b), {300, 130}, {200, 53});
     coins.onClick = [self] { self->AddSlotCoin(); };
     panel.coinButton = coins.GetNode().GetComponent<ui::RectTransform>();
-    Node* coin = scene.CreateNode("Coin", &coins.GetNode());
-    Place(coin, {0.5f, 0.5f}, {64, 64}, {-88, 0});
-    auto& disc = coin->AddComponent<ui::Image>();
-    disc.color = Color::Rgb(0xffc93c);
-    disc.cornerRadius = 32;
+    Node* coin = ScreenLayout::Disc(scene, &coins.GetNode(), "Coin", 64, {0.5f, 0.5f}, {-88, 0}, Color::Rgb(0xffc93c));
+    auto& disc = *coin->GetComponent<ui::Image>();
     disc.outlineWidth = 5;
     disc.outlineColor = Color::Rgb(0xc08a00);
-    disc.raycastTarget = false;
     panel.txtPrice = &Label(scene, &coins.GetNode(), "txtPrice", "0", 54, {190, 110}, {40, 0});
 
     ui::Button& close = RoundButton(scene, bg, "BtnClose", Color::Rgb(0xb23a48), {100, 100}, {370, 640});

@@ -61,6 +61,16 @@ ${shot_game} --data-dir '${stats_dir}/data' --mute --frame-stats --screenshot '$
 grep -Eq 'simulation \\(per step\\) +30 ' '${stats_dir}/out.txt' && \
 grep -Eq 'render \\(per drawn frame\\) +1 ' '${stats_dir}/out.txt'")
     set_tests_properties(Desktop.FrameStatsAtExit PROPERTIES TIMEOUT 120)
+    # The start-up timing run plays as for a person (the interactive loop) and must
+    # close by itself once the first frame is up.
+    set(first_dir ${CMAKE_BINARY_DIR}/test-data/desktop-first-frame)
+    add_test(NAME Desktop.QuitAfterFirstFrame
+      COMMAND sh -c "rm -rf '${first_dir}' && mkdir -p '${first_dir}' && \
+LIBGL_ALWAYS_SOFTWARE=1 '${XVFB_RUN}' -a -s '-screen 0 540x960x24' \
+${shot_game} --data-dir '${first_dir}/data' --mute --verbose --quit-after-first-frame \
+> '${first_dir}/out.txt' 2>&1; code=$?; cat '${first_dir}/out.txt'; test $code -eq 0 && \
+grep -q 'first frame' '${first_dir}/out.txt'")
+    set_tests_properties(Desktop.QuitAfterFirstFrame PROPERTIES TIMEOUT 60)
   else()
     message(STATUS "xvfb-run not found: the desktop screenshot test is skipped")
   endif()
@@ -69,4 +79,10 @@ endif()
 # Sound synthesis and the game's sound library (no device needed).
 add_executable(tests_desktop ${CMAKE_CURRENT_LIST_DIR}/SoundLibraryTest.cpp)
 target_link_libraries(tests_desktop PRIVATE game GTest::gtest_main)
+# The renderer's geometry (meshes, levels of detail) and its fonts, without a window.
+if(TARGET platform_sdl)
+  target_sources(tests_desktop PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RenderDetailTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FontAtlasTest.cpp)
+  target_link_libraries(tests_desktop PRIVATE platform_sdl)
+endif()
 gtest_discover_tests(tests_desktop DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)

@@ -81,6 +81,10 @@ TEST_F(EvolutionTest, ThePopupPreviewsLevelHealthAndAttackBeforeAndAfter) {
         EXPECT_EQ(Popup().infoPet, 0);
         EXPECT_EQ(Popup().normal->parts.size(), Gm().monsterDatas[0].GetLook(false).size());
         EXPECT_EQ(Popup().evolve->parts.size(), Gm().monsterDatas[0].GetLook(true).size());
+        // Each frame fits its look to itself; the first form, the smaller, must still
+        // be drawn smaller, or the two forms look alike.
+        EXPECT_LT(Popup().normal->zoom, 0.9f);
+        EXPECT_FLOAT_EQ(Popup().evolve->zoom, 1.0f);
         ASSERT_EQ(Press("PopEvolve/Bg/BtnClose"), PressResult::Pressed);
         EXPECT_FALSE(Popup().Showing());
     }

@@ -25,6 +25,18 @@ void Animator::SetController(const AnimatorController* value) {
     fresh = false;
     ++generation;
     if (controller == nullptr) return;
+    // The event buffers get their room now, so the first attack of a monster long
+    // in play does not reach for the heap in the middle of a fight.
+    size_t events = 0, eventName = 0, stateName = 0;
+    for (const AnimState& state : controller->states) {
+        events = std::max(events, state.events.size());
+        stateName = std::max(stateName, state.name.size());
+        for (const AnimEvent& e : state.events) eventName = std::max(eventName, e.name.size());
+    }
+    dueEvents.reserve(events);
+    if (dueNames.size() < events) dueNames.resize(events);
+    for (std::string& name : dueNames) name.reserve(eventName);
+    dueState.reserve(stateName);
     const AnimState* start = controller->FindState(controller->defaultState);
     if (start == nullptr && !controller->states.empty()) {
         Log::Warning("Animator {}: controller {} has no default state '{}'", GetNode().Name(), controller->name,

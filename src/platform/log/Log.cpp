@@ -43,6 +43,13 @@ void Log::Write(LogLevel level, std::string_view line) {
     Logger()->log(ToSpd(level), "{}", line);
 }
 
+void Log::Format(LogLevel level, fmt::string_view format, fmt::format_args args) {
+    thread_local fmt::memory_buffer line;
+    line.clear();
+    fmt::vformat_to(std::back_inserter(line), format, args);
+    Write(level, std::string_view(line.data(), line.size()));
+}
+
 void Log::SetMinimumLevel(LogLevel level) {
     Logger()->set_level(ToSpd(level));
 }

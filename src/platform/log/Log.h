@@ -18,19 +18,25 @@ public:
 
     template <typename... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+        Format(LogLevel::Info, format, fmt::make_format_args(args...));
     }
     template <typename... Args>
     static void Warning(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+        Format(LogLevel::Warning, format, fmt::make_format_args(args...));
     }
     template <typename... Args>
     static void Error(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+        Format(LogLevel::Error, format, fmt::make_format_args(args...));
     }
 
     // Lines below this level are dropped (the headless runner passes Warning by default).
     static void SetMinimumLevel(LogLevel level);
+
+private:
+    // Formats into a buffer kept per thread, so a line logged in the middle of
+    // play (an ad that did not fill, retried every few seconds) costs the heap
+    // nothing once the buffer has grown to the longest line.
+    static void Format(LogLevel level, fmt::string_view format, fmt::format_args args);
 };
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform::sdl {
 
@@ -43,6 +44,14 @@ void DesktopApp::Attach(DesktopHooks h) {
 bool DesktopApp::Open() {
     if (opened) return true;
     startAt = std::chrono::steady_clock::now();
+    std::string error;
+    Renderer::Settings rs;
+    rs.samples = settings.samples;
+    // The glyphs are baked while SDL, the window and GL come up.
+    if (!renderer.Prepare(rs, error)) {
+        std::fprintf(stderr, "tamerlands: renderer: %s\n", error.c_str());
+        return false;
+    }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as touches, not as a fake mouse
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -52,13 +61,10 @@ bool DesktopApp::Open() {
     sdlStarted = true;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Info("Desktop: no gamepad support ({})", SDL_GetError());
 
-    std::string error;
     if (!window.Open(settings.window, error)) {
         std::fprintf(stderr, "tamerlands: %s\n", error.c_str());
         return false;
     }
-    Renderer::Settings rs;
-    rs.samples = settings.samples;
     // A software rasteriser halves its frame rate with multisampling; a screenshot
     // is one frame and keeps its smooth edges.
     std::string gl = window.Describe();
@@ -349,7 +355,13 @@ void DesktopApp::RunInteractive() {
         }
         Draw();
         window.Swap();
-        if (!firstFrameShown) LogFirstFrame();
+        if (!firstFrameShown) {
+            LogFirstFrame();
+            if (settings.quitAfterFirstFrame) {
+                std::fflush(nullptr);
+                std::_Exit(0);
+            }
+        }
         if (steps == 0) SDL_Delay(1);
     }
 }

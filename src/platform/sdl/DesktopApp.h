@@ -53,6 +53,10 @@ struct DesktopSettings {
     // p99, max). While it is on, each drawn frame waits for the GPU to finish, so
     // its time is the whole drawing, not just handing the work over.
     bool frameStats = false;
+    // A start-up timing run: the process ends the moment its first frame is on
+    // screen, without the orderly close (no save at quit, no teardown), so that
+    // timing the whole process from outside times the start-up alone.
+    bool quitAfterFirstFrame = false;
     // When the program started: the first frame shown logs how long it took.
     std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 };

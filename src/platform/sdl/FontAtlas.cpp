@@ -11,8 +11,15 @@
 namespace platform::sdl {
 
 FontAtlas::~FontAtlas() {
+    JoinWorkers();
     for (auto& face : faces) delete static_cast<stbtt_fontinfo*>(face.info);
-    if (texture) glDeleteTextures(1, &texture);
+    DeleteTexture();
+}
+
+void FontAtlas::JoinWorkers() {
+    for (auto& face : faces) {
+        if (face.worker.joinable()) face.worker.join();
+    }
 }
 
 bool FontAtlas::LoadFace(Face& face, const std::string& path, std::string& error) {
@@ -38,39 +45,86 @@ bool FontAtlas::LoadFace(Face& face, const std::string& path, std::string& error
 }
 
 bool FontAtlas::Load(const std::string& regularPath, const std::string& boldPath, std::string& error) {
+    if (Loaded()) return true;
     if (!LoadFace(faces[0], regularPath, error)) return false;
     if (!LoadFace(faces[1], boldPath, error)) {
         Log::Warning("Font: {}; using the regular face for bold", error);
         error.clear();
         if (!LoadFace(faces[1], regularPath, error)) return false;
     }
+    // Each worker reads its own face only, and nothing else touches a face until
+    // the workers are joined.
+    for (auto& face : faces) {
+        face.worker = std::thread([&face] {
+            face.ahead.reserve(LastCommon - FirstCommon + 1);
+            for (uint32_t c = FirstCommon; c <= LastCommon; ++c) face.ahead.push_back(Bake(face, c));
+        });
+    }
+    return true;
+}
+
+void FontAtlas::CreateTexture() {
+    if (texture) return;
+    JoinWorkers();
+    std::vector<unsigned char> image(static_cast<size_t>(AtlasSize) * AtlasSize, 0);
+    for (auto& face : faces) {
+        for (const Baked& baked : face.ahead) face.glyphs[baked.codepoint] = Place(baked, &image);
+        face.ahead = {};
+    }
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    std::vector<unsigned char> blank(static_cast<size_t>(AtlasSize) * AtlasSize, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, AtlasSize, AtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, AtlasSize, AtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, image.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return true;
 }
 
-FontAtlas::Glyph FontAtlas::Bake(Face& face, uint32_t codepoint) {
-    auto* info = static_cast<stbtt_fontinfo*>(face.info);
-    Glyph g;
+void FontAtlas::DeleteTexture() {
+    if (texture) glDeleteTextures(1, &texture);
+    texture = 0;
+    // The glyphs' places belonged to the texture: a new one bakes them again.
+    for (auto& face : faces) face.glyphs.clear();
+    penX = penY = 1;
+    rowHeight = 0;
+}
+
+FontAtlas::Baked FontAtlas::Bake(const Face& face, uint32_t codepoint) {
+    auto* info = static_cast<const stbtt_fontinfo*>(face.info);
+    Baked baked;
+    baked.codepoint = codepoint;
+    // A character the face lacks shows as the replacement box.
+    const uint32_t shown =
+        stbtt_FindGlyphIndex(info, static_cast<int>(codepoint)) == 0 && codepoint > 32 ? 0xFFFD : codepoint;
     int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(info, static_cast<int>(codepoint), &advance, &bearing);
-    g.advance = advance * face.scale;
+    stbtt_GetCodepointHMetrics(info, static_cast<int>(shown), &advance, &bearing);
+    baked.glyph.advance = advance * face.scale;
     int w = 0, h = 0, xoff = 0, yoff = 0;
     const unsigned char onEdge = 128;
     const float perPixel = static_cast<float>(onEdge) / Padding;
-    unsigned char* sdf = stbtt_GetCodepointSDF(info, face.scale, static_cast<int>(codepoint), Padding, onEdge, perPixel,
+    unsigned char* sdf = stbtt_GetCodepointSDF(info, face.scale, static_cast<int>(shown), Padding, onEdge, perPixel,
                                                &w, &h, &xoff, &yoff);
     if (sdf == nullptr || w <= 0 || h <= 0) {
         if (sdf) stbtt_FreeSDF(sdf, nullptr);
-        return g;  // a space
+        return baked;  // a space
     }
+    baked.width = w;
+    baked.height = h;
+    baked.pixels.assign(sdf, sdf + static_cast<size_t>(w) * h);
+    stbtt_FreeSDF(sdf, nullptr);
+    baked.glyph.x0 = static_cast<float>(xoff);
+    baked.glyph.y0 = static_cast<float>(yoff);
+    baked.glyph.x1 = static_cast<float>(xoff + w);
+    baked.glyph.y1 = static_cast<float>(yoff + h);
+    baked.glyph.empty = false;
+    return baked;
+}
+
+FontAtlas::Glyph FontAtlas::Place(const Baked& baked, std::vector<unsigned char>* image) {
+    Glyph g = baked.glyph;
+    if (g.empty) return g;
+    const int w = baked.width, h = baked.height;
     if (penX + w + 1 > AtlasSize) {
         penX = 1;
         penY += rowHeight + 1;
@@ -84,20 +138,21 @@ FontAtlas::Glyph FontAtlas::Bake(Face& face, uint32_t codepoint) {
         rowHeight = 0;
         Log::Warning("Font atlas full; rebaking");
     }
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, penX, penY, w, h, GL_RED, GL_UNSIGNED_BYTE, sdf);
-    stbtt_FreeSDF(sdf, nullptr);
+    if (image != nullptr) {
+        for (int y = 0; y < h; ++y) {
+            std::copy_n(baked.pixels.data() + static_cast<size_t>(y) * w, w,
+                        image->data() + static_cast<size_t>(penY + y) * AtlasSize + penX);
+        }
+    } else {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, penX, penY, w, h, GL_RED, GL_UNSIGNED_BYTE, baked.pixels.data());
+    }
     const float inv = 1.0f / AtlasSize;
     g.u0 = penX * inv;
     g.v0 = penY * inv;
     g.u1 = (penX + w) * inv;
     g.v1 = (penY + h) * inv;
-    g.x0 = static_cast<float>(xoff);
-    g.y0 = static_cast<float>(yoff);
-    g.x1 = static_cast<float>(xoff + w);
-    g.y1 = static_cast<float>(yoff + h);
-    g.empty = false;
     penX += w + 1;
     rowHeight = std::max(rowHeight, h);
     return g;
@@ -107,10 +162,8 @@ const FontAtlas::Glyph& FontAtlas::Get(uint32_t codepoint, bool bold) {
     Face& face = faces[bold ? 1 : 0];
     auto it = face.glyphs.find(codepoint);
     if (it != face.glyphs.end()) return it->second;
-    auto* info = static_cast<stbtt_fontinfo*>(face.info);
-    uint32_t shown = codepoint;
-    if (stbtt_FindGlyphIndex(info, static_cast<int>(codepoint)) == 0 && codepoint > 32) shown = 0xFFFD;
-    return face.glyphs[codepoint] = Bake(face, shown);
+    const Glyph placed = Place(Bake(face, codepoint), nullptr);
+    return face.glyphs[codepoint] = placed;
 }
 
 float FontAtlas::Kerning(uint32_t a, uint32_t b, bool bold) const {

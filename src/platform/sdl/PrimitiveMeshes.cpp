@@ -19,6 +19,8 @@ struct Builder {
         out.insert(out.end(), {p.x, p.y, p.z, w});
     }
     void Triangle(Vector3 a, Vector3 b, Vector3 c, float w = 0.0f) {
+        // A cap's last ring closes on its pole: half of each quad there has no area.
+        if (Vector3::Cross(b - a, c - a).SqrMagnitude() < 1e-12f) return;
         Vertex(a, w);
         Vertex(b, w);
         Vertex(c, w);
@@ -164,27 +166,40 @@ void TurnOutward(std::vector<float>& v, Inside inside) {
 }  // namespace
 
 PrimitiveMeshes::PrimitiveMeshes() {
-    MakeBox({vertices[static_cast<size_t>(PrimitiveShape::Box)]});
-    MakeSphere({vertices[static_cast<size_t>(PrimitiveShape::Sphere)]}, 2);
-    MakeCapsule({vertices[static_cast<size_t>(PrimitiveShape::Capsule)]}, 14, 4);
-    MakeCylinder({vertices[static_cast<size_t>(PrimitiveShape::Cylinder)]}, 14);
-    MakeCone({vertices[static_cast<size_t>(PrimitiveShape::Cone)]}, 14);
-    MakeTorus({vertices[static_cast<size_t>(PrimitiveShape::Torus)]}, 18, 8);
-    MakePlane({vertices[static_cast<size_t>(PrimitiveShape::Plane)]});
+    // Finest to coarsest; each step keeps the outline of a part within about a
+    // pixel of the round shape at the sizes SceneRenderer gives that level.
+    struct Round {
+        int sphere, segments, capRings, torusSides;
+    };
+    constexpr Round Steps[Levels] = {{2, 14, 4, 8}, {1, 10, 2, 6}, {0, 6, 1, 4}};
+    for (int level = 0; level < Levels; ++level) {
+        auto mesh = [&](PrimitiveShape shape) -> std::vector<float>& {
+            return vertices[static_cast<size_t>(shape)][static_cast<size_t>(level)];
+        };
+        const Round& r = Steps[level];
+        MakeBox({mesh(PrimitiveShape::Box)});
+        MakeSphere({mesh(PrimitiveShape::Sphere)}, r.sphere);
+        MakeCapsule({mesh(PrimitiveShape::Capsule)}, r.segments, r.capRings);
+        MakeCylinder({mesh(PrimitiveShape::Cylinder)}, r.segments);
+        MakeCone({mesh(PrimitiveShape::Cone)}, r.segments);
+        MakeTorus({mesh(PrimitiveShape::Torus)}, r.segments + r.segments / 3, r.torusSides);
+        MakePlane({mesh(PrimitiveShape::Plane)});
 
-    auto centre = [](Vector3) { return Vector3{}; };
-    for (PrimitiveShape shape : {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Cylinder, PrimitiveShape::Cone})
-        TurnOutward(vertices[static_cast<size_t>(shape)], centre);
-    // Either cap's centre, or the axis beside the band.
-    TurnOutward(vertices[static_cast<size_t>(PrimitiveShape::Capsule)], [](Vector3 p) {
-        return Vector3{0, std::clamp(p.y, -0.25f, 0.25f), 0};
-    });
-    // The middle of the tube nearest the point.
-    TurnOutward(vertices[static_cast<size_t>(PrimitiveShape::Torus)], [](Vector3 p) {
-        Vector3 around{p.x, p.y, 0};
-        float r = around.Magnitude();
-        return r > 0 ? around * (0.35f / r) : Vector3{};
-    });
+        auto centre = [](Vector3) { return Vector3{}; };
+        for (PrimitiveShape shape :
+             {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Cylinder, PrimitiveShape::Cone})
+            TurnOutward(mesh(shape), centre);
+        // Either cap's centre, or the axis beside the band.
+        TurnOutward(mesh(PrimitiveShape::Capsule), [](Vector3 p) {
+            return Vector3{0, std::clamp(p.y, -0.25f, 0.25f), 0};
+        });
+        // The middle of the tube nearest the point.
+        TurnOutward(mesh(PrimitiveShape::Torus), [](Vector3 p) {
+            Vector3 around{p.x, p.y, 0};
+            float r = around.Magnitude();
+            return r > 0 ? around * (0.35f / r) : Vector3{};
+        });
+    }
 }
 
 }  // namespace platform::sdl

@@ -26,6 +26,10 @@ Node* FindTagged(Node& node, const std::string& tag) {
 }
 }  // namespace
 
+bool Renderer::Prepare(const Settings& settings, std::string& error) {
+    return uiRenderer.LoadFont(settings.fontRegular, settings.fontBold, error);
+}
+
 bool Renderer::Init(const Settings& settings, std::string& error) {
     samples = settings.samples;
     if (samples > 0) {
@@ -46,6 +50,11 @@ void Renderer::Shutdown() {
     sceneRenderer.Shutdown();
     fillRenderer.Shutdown();
     uiRenderer.Shutdown();
+    DropTargets();
+    targetWidth = targetHeight = 0;
+}
+
+void Renderer::DropTargets() {
     GLuint fbs[] = {msFramebuffer, framebuffer};
     glDeleteFramebuffers(2, fbs);
     GLuint rbs[] = {msColor, msDepth, color, depth};
@@ -54,14 +63,14 @@ void Renderer::Shutdown() {
 }
 
 void Renderer::EnsureTargets(int width, int height) {
-    if (width == targetWidth && height == targetHeight && framebuffer) return;
-    GLuint fbs[] = {msFramebuffer, framebuffer};
-    glDeleteFramebuffers(2, fbs);
-    GLuint rbs[] = {msColor, msDepth, color, depth};
-    glDeleteRenderbuffers(4, rbs);
-    msFramebuffer = msColor = msDepth = 0;
+    if (width == targetWidth && height == targetHeight) return;
     targetWidth = width;
     targetHeight = height;
+    // Without multisampling the frame is drawn straight into the window: a target
+    // of our own would cost a full-screen copy a frame (and, on a software
+    // rasteriser, compiling the copy's shaders before the first frame).
+    if (samples <= 0) return;
+    DropTargets();
 
     auto make = [&](GLuint& fb, GLuint& c, GLuint& d, int n) {
         glGenFramebuffers(1, &fb);
@@ -76,11 +85,11 @@ void Renderer::EnsureTargets(int width, int height) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, d);
         return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     };
-    if (!make(framebuffer, color, depth, 0)) Log::Error("Renderer: the frame target is incomplete");
-    if (samples > 0 && !make(msFramebuffer, msColor, msDepth, samples)) {
-        Log::Warning("Renderer: no multisampling ({} samples refused)", samples);
-        glDeleteFramebuffers(1, &msFramebuffer);
-        msFramebuffer = 0;
+    // The samples are resolved into a plain target of the same format, then shown:
+    // a resolve straight into the window would need the window's exact format.
+    if (!make(framebuffer, color, depth, 0) || !make(msFramebuffer, msColor, msDepth, samples)) {
+        Log::Warning("Renderer: no multisampling ({} samples refused); drawing straight into the window", samples);
+        DropTargets();
         samples = 0;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -119,7 +128,7 @@ void Renderer::Render(Scene& scene, Vector2 size) {
     sceneRenderer.lightDirection =
         environment != nullptr ? environment->lightDirection.Normalized() : SceneRenderer::DefaultLight();
 
-    glBindFramebuffer(GL_FRAMEBUFFER, msFramebuffer ? msFramebuffer : framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, msFramebuffer);  // 0: the window
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glClearColor(view.background.r, view.background.g, view.background.b, 1.0f);
@@ -150,10 +159,10 @@ void Renderer::Render(Scene& scene, Vector2 size) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msFramebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -231,7 +240,7 @@ void Renderer::DrawModelView(const ui::WidgetDraw& item, const ui::ModelView& mo
     glEnable(GL_SCISSOR_TEST);
     glScissor(sx, sy, static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height)));
     glClear(GL_DEPTH_BUFFER_BIT);
-    sceneRenderer.DrawInset(models, inset.viewProjection, inset.eye);
+    sceneRenderer.DrawInset(models, inset);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, targetWidth, targetHeight);
 }
@@ -240,6 +249,7 @@ std::vector<uint8_t> Renderer::ReadPixels(int& width, int& height) {
     width = targetWidth;
     height = targetHeight;
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    // The resolved target, or the window's back buffer (before it is swapped).
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

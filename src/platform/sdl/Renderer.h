@@ -24,8 +24,8 @@ namespace platform::sdl {
 // One drawn frame: the 3D world through the scene's camera (the active one with
 // the highest depth, or a follow view over the "Player" node while the scene has
 // none) with the sky filled in behind its solid pieces, world-space widgets at
-// their nodes, then the screen widgets. Draws into its own multisampled target,
-// so a hidden window can be captured too.
+// their nodes, then the screen widgets. Without multisampling it draws straight
+// into the window; with it, into its own target, resolved and then shown.
 class Renderer {
 public:
     struct Settings {
@@ -34,13 +34,16 @@ public:
         int samples = 4;  // multisampling; 0 for none
     };
 
+    // What needs no GL (the fonts, whose glyphs are then baked on workers), for a
+    // program to start before it opens its window; Init does it when nobody did.
+    bool Prepare(const Settings& settings, std::string& error);
     bool Init(const Settings& settings, std::string& error);
     void Shutdown();
 
-    // Draws the scene into the target for a drawable of `size` pixels, and shows it
-    // on the default framebuffer.
+    // Draws the scene for the window's drawable of `size` pixels into its back
+    // buffer (the caller swaps).
     void Render(Scene& scene, Vector2 size);
-    // The last frame as RGBA rows, top row first.
+    // The last frame as RGBA rows, top row first; before the window is swapped.
     std::vector<uint8_t> ReadPixels(int& width, int& height);
 
     // Called at the end of each frame with the plain-fill layer over everything
@@ -54,6 +57,7 @@ public:
 
 private:
     void EnsureTargets(int width, int height);
+    void DropTargets();
     void DrawModelView(const ui::WidgetDraw& item, const ui::ModelView& view);
 
     SceneRenderer sceneRenderer;

@@ -161,11 +161,14 @@ bool SceneRenderer::Init(std::string& error) {
     PrimitiveMeshes meshes;
     glGenVertexArrays(1, &vao);
     glGenBuffers(static_cast<GLsizei>(meshBuffers.size()), meshBuffers.data());
-    for (size_t i = 0; i < meshBuffers.size(); ++i) {
-        const std::vector<float> v = WithFacetNormals(meshes.vertices[i]);
-        glBindBuffer(GL_ARRAY_BUFFER, meshBuffers[i]);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
-        meshCounts[i] = static_cast<GLsizei>(v.size() / 8);
+    for (int shape = 0; shape < PrimitiveMeshes::ShapeCount; ++shape) {
+        for (int level = 0; level < PrimitiveMeshes::Levels; ++level) {
+            const size_t i = MeshOf(static_cast<PrimitiveShape>(shape), level);
+            const std::vector<float> v = WithFacetNormals(meshes.Of(static_cast<PrimitiveShape>(shape), level));
+            glBindBuffer(GL_ARRAY_BUFFER, meshBuffers[i]);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
+            meshCounts[i] = static_cast<GLsizei>(v.size() / 8);
+        }
     }
     glGenBuffers(1, &instanceBuffer);
     return true;
@@ -184,7 +187,7 @@ void SceneRenderer::Batch::Clear() {
 }
 
 void SceneRenderer::AddParts(Batch& solid, Batch& mirrored, Batch& seeThrough, const Mat4& toWorld,
-                             const ModelParts& parts, const Color& tint) {
+                             const ModelParts& parts, const Color& tint, const MeshDetail& detail) {
     for (const ModelPart& part : parts) {
         Color c{part.color.r * tint.r, part.color.g * tint.g, part.color.b * tint.b, part.color.a * tint.a};
         if (c.a <= 0.0f) continue;
@@ -201,16 +204,16 @@ void SceneRenderer::AddParts(Batch& solid, Batch& mirrored, Batch& seeThrough, c
         inst.color[2] = c.b;
         inst.color[3] = c.a;
         Batch& batch = IsSeeThrough(c) ? seeThrough : Mirrors(world, part.size) ? mirrored : solid;
-        batch.lists[static_cast<size_t>(part.shape)].push_back(inst);
+        batch.lists[MeshOf(part.shape, detail.Level(part.shape, world, part.size))].push_back(inst);
     }
 }
 
 void SceneRenderer::Upload(std::initializer_list<Batch*> batches) {
     packed.clear();
     for (Batch* batch : batches) {
-        for (size_t shape = 0; shape < batch->lists.size(); ++shape) {
-            batch->first[shape] = packed.size();
-            packed.insert(packed.end(), batch->lists[shape].begin(), batch->lists[shape].end());
+        for (size_t mesh = 0; mesh < batch->lists.size(); ++mesh) {
+            batch->first[mesh] = packed.size();
+            packed.insert(packed.end(), batch->lists[mesh].begin(), batch->lists[mesh].end());
         }
     }
     if (packed.empty()) return;
@@ -236,13 +239,13 @@ void SceneRenderer::DrawBatch(const Batch& batch, int drawMode, Faces faces) {
         glUniform1i(uMode, drawMode);
         mode = drawMode;
     }
-    for (size_t shape = 0; shape < batch.lists.size(); ++shape) {
-        const auto& list = batch.lists[shape];
+    for (size_t mesh = 0; mesh < batch.lists.size(); ++mesh) {
+        const auto& list = batch.lists[mesh];
         if (list.empty()) continue;
         // A closed shape never shows its inside: the faces turned away are behind
         // its front ones, and skipping them halves what the big ground pieces cost.
         // Planes are seen from both sides; see-through pieces show their far side.
-        if (faces == Faces::Both || shape == static_cast<size_t>(PrimitiveShape::Plane)) {
+        if (faces == Faces::Both || mesh == MeshOf(PrimitiveShape::Plane, 0)) {
             glDisable(GL_CULL_FACE);
         } else {
             glEnable(GL_CULL_FACE);
@@ -251,7 +254,7 @@ void SceneRenderer::DrawBatch(const Batch& batch, int drawMode, Faces faces) {
             // so a face towards it runs clockwise on screen (anticlockwise when mirrored).
             glFrontFace(faces == Faces::Front ? GL_CW : GL_CCW);
         }
-        glBindBuffer(GL_ARRAY_BUFFER, meshBuffers[shape]);
+        glBindBuffer(GL_ARRAY_BUFFER, meshBuffers[mesh]);
         const GLsizei vertex = 8 * sizeof(float);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, vertex, nullptr);
@@ -262,7 +265,7 @@ void SceneRenderer::DrawBatch(const Batch& batch, int drawMode, Faces faces) {
 
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         const GLsizei stride = sizeof(Instance);
-        const size_t base = batch.first[shape] * sizeof(Instance);
+        const size_t base = batch.first[mesh] * sizeof(Instance);
         auto instanceAttribute = [&](GLuint location, size_t offset) {
             glEnableVertexAttribArray(location);
             glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + offset));
@@ -273,23 +276,25 @@ void SceneRenderer::DrawBatch(const Batch& batch, int drawMode, Faces faces) {
         instanceAttribute(6, offsetof(Instance, color));
         for (GLuint c = 0; c < 3; ++c) instanceAttribute(8 + c, offsetof(Instance, normal) + c * 4 * sizeof(float));
 
-        glDrawArraysInstanced(GL_TRIANGLES, 0, meshCounts[shape], static_cast<GLsizei>(list.size()));
+        glDrawArraysInstanced(GL_TRIANGLES, 0, meshCounts[mesh], static_cast<GLsizei>(list.size()));
         stats.instances += static_cast<int>(list.size());
         ++stats.drawCalls;
     }
     glDisable(GL_CULL_FACE);
 }
 
-void SceneRenderer::DrawInset(const std::vector<InsetModel>& models, const Mat4& viewProjection, Vector3 eye) {
+void SceneRenderer::DrawInset(const std::vector<InsetModel>& models, const View& view) {
     insetOpaque.Clear();
     insetMirrored.Clear();
     insetTransparent.Clear();
+    const MeshDetail detail(view);
     for (const InsetModel& m : models) {
-        if (m.parts) AddParts(insetOpaque, insetMirrored, insetTransparent, m.toWorld, *m.parts, m.tint);
+        if (m.parts) AddParts(insetOpaque, insetMirrored, insetTransparent, m.toWorld, *m.parts, m.tint, detail);
     }
     Upload({&insetOpaque, &insetMirrored, &insetTransparent});
     // Lit from the viewer's side.
-    BeginDraw(viewProjection, eye, {lightDirection.x, lightDirection.y, -lightDirection.z}, {1e6f, 2e6f}, Color{});
+    BeginDraw(view.viewProjection, view.eye, {lightDirection.x, lightDirection.y, -lightDirection.z}, {1e6f, 2e6f},
+              Color{});
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -337,6 +342,7 @@ void SceneRenderer::Collect(Scene& scene, const View& view) {
     const Quaternion toView = view.rotation.Inverse();
     const float tanY = std::tan(view.fieldOfView * 0.5f * 3.14159265f / 180.0f);
     const float tanX = tanY * (view.screenSize.y > 0 ? view.screenSize.x / view.screenSize.y : 1.0f);
+    const MeshDetail detail(view);
     for (Model* model : models) {
         if (!model->IsActiveAndEnabled() || !model->visible || model->parts.empty()) continue;
         const Node& node = model->GetNode();
@@ -354,7 +360,7 @@ void SceneRenderer::Collect(Scene& scene, const View& view) {
         }
         ++stats.models;
         Mat4 toWorld = Mat4::Trs(node.Position(), node.Rotation(), scale);
-        AddParts(opaque, mirrored, transparent, toWorld, model->parts, model->tint);
+        AddParts(opaque, mirrored, transparent, toWorld, model->parts, model->tint, detail);
         if (model->castShadow) {
             float radius = std::max((hi.x - lo.x) * std::abs(scale.x), (hi.z - lo.z) * std::abs(scale.z)) * 0.62f;
             // Ground, buildings and other big pieces would only darken themselves.
@@ -372,7 +378,7 @@ void SceneRenderer::Collect(Scene& scene, const View& view) {
                 inst.color[1] = 0.08f;
                 inst.color[2] = 0.12f;
                 inst.color[3] = strength;
-                shadows.lists[static_cast<size_t>(PrimitiveShape::Plane)].push_back(inst);
+                shadows.lists[MeshOf(PrimitiveShape::Plane, 0)].push_back(inst);
             }
         }
     }
@@ -401,7 +407,7 @@ void SceneRenderer::Collect(Scene& scene, const View& view) {
             inst.color[2] = c.b;
             inst.color[3] = c.a;
             auto shape = cube ? PrimitiveShape::Box : PrimitiveShape::Plane;
-            (IsSeeThrough(c) ? transparent : opaque).lists[static_cast<size_t>(shape)].push_back(inst);
+            (IsSeeThrough(c) ? transparent : opaque).lists[MeshOf(shape, 0)].push_back(inst);
             ++stats.particles;
         }
     }

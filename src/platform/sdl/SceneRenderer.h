@@ -2,6 +2,7 @@
 
 #include "platform/render/ModelPart.h"
 #include "platform/sdl/Gl.h"
+#include "platform/sdl/MeshDetail.h"
 #include "platform/sdl/PrimitiveMeshes.h"
 #include "platform/sdl/View.h"
 
@@ -50,7 +51,7 @@ public:
         const ModelParts* parts = nullptr;
         Color tint{1, 1, 1, 1};
     };
-    void DrawInset(const std::vector<InsetModel>& models, const Mat4& viewProjection, Vector3 eye);
+    void DrawInset(const std::vector<InsetModel>& models, const View& view);
 
     // The light, pointing from the scene towards the sun.
     static Vector3 DefaultLight() { return Vector3{-0.45f, 0.85f, -0.35f}.Normalized(); }
@@ -63,10 +64,15 @@ private:
         float color[4];
         float normal[12];  // three columns (and a pad each) carrying normals into the world
     };
-    // Instances by shape, and where each shape's run starts in the frame's upload.
+    // One mesh per shape and level of detail.
+    static constexpr size_t MeshCount = PrimitiveMeshes::ShapeCount * PrimitiveMeshes::Levels;
+    static constexpr size_t MeshOf(PrimitiveShape shape, int level) {
+        return static_cast<size_t>(shape) * PrimitiveMeshes::Levels + static_cast<size_t>(level);
+    }
+    // Instances by mesh, and where each mesh's run starts in the frame's upload.
     struct Batch {
-        std::array<std::vector<Instance>, PrimitiveMeshes::ShapeCount> lists;
-        std::array<size_t, PrimitiveMeshes::ShapeCount> first{};
+        std::array<std::vector<Instance>, MeshCount> lists;
+        std::array<size_t, MeshCount> first{};
         void Clear();
     };
     // Which faces of the closed shapes to draw: those turned to the viewer, the
@@ -75,7 +81,7 @@ private:
     void Collect(Scene& scene, const View& view);
     void SortNearFirst(std::vector<Instance>& list, Vector3 eye);
     void AddParts(Batch& solid, Batch& mirrored, Batch& seeThrough, const Mat4& toWorld, const ModelParts& parts,
-                  const Color& tint);
+                  const Color& tint, const MeshDetail& detail);
     void Upload(std::initializer_list<Batch*> batches);
     void BeginDraw(const Mat4& viewProjection, Vector3 eye, Vector3 light, Vector2 fog, const Color& fogColor);
     void DrawBatch(const Batch& batch, int drawMode, Faces faces);
@@ -83,8 +89,8 @@ private:
     GLuint program = 0;
     GLuint vao = 0;
     GLuint instanceBuffer = 0;
-    std::array<GLuint, PrimitiveMeshes::ShapeCount> meshBuffers{};
-    std::array<GLsizei, PrimitiveMeshes::ShapeCount> meshCounts{};
+    std::array<GLuint, MeshCount> meshBuffers{};
+    std::array<GLsizei, MeshCount> meshCounts{};
     GLint uViewProjection = -1, uCamera = -1, uLight = -1, uFog = -1, uFogColor = -1, uMode = -1;
     Batch opaque, mirrored, transparent, shadows, insetOpaque, insetMirrored, insetTransparent;
     std::vector<Instance> packed, sorted;

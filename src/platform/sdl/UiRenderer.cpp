@@ -118,9 +118,10 @@ constexpr float NoClip = 1e9f;
 }  // namespace
 
 bool UiRenderer::Init(const std::string& fontRegular, const std::string& fontBold, std::string& error) {
+    if (!LoadFont(fontRegular, fontBold, error)) return false;
     program = BuildProgram(VertexSource, FragmentSource, error);
     if (!program) return false;
-    if (!font.Load(fontRegular, fontBold, error)) return false;
+    font.CreateTexture();
     uScreen = glGetUniformLocation(program, "uScreen");
     uAtlas = glGetUniformLocation(program, "uAtlas");
     glGenVertexArrays(1, &vao);
@@ -146,7 +147,12 @@ bool UiRenderer::Init(const std::string& fontRegular, const std::string& fontBol
     return true;
 }
 
+bool UiRenderer::LoadFont(const std::string& fontRegular, const std::string& fontBold, std::string& error) {
+    return font.Load(fontRegular, fontBold, error);
+}
+
 void UiRenderer::Shutdown() {
+    font.DeleteTexture();
     if (program) glDeleteProgram(program);
     if (vao) glDeleteVertexArrays(1, &vao);
     if (vbo) glDeleteBuffers(1, &vbo);

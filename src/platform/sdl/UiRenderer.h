@@ -24,6 +24,9 @@ namespace platform::sdl {
 // in one growing vertex buffer drawn in list order.
 class UiRenderer {
 public:
+    // The fonts need no GL: loading them before the window opens gets their
+    // glyphs baked while it does. Init loads them if nobody did.
+    bool LoadFont(const std::string& fontRegular, const std::string& fontBold, std::string& error);
     bool Init(const std::string& fontRegular, const std::string& fontBold, std::string& error);
     void Shutdown();
 

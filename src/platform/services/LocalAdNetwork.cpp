@@ -197,7 +197,7 @@ void LocalAdNetwork::Finish(bool completed) {
 
 void LocalAdNetwork::Tick(float realDt) {
     // Answers due this frame; those they ask for wait at least until the next.
-    std::vector<Later> due;
+    due.clear();
     for (auto it = later.begin(); it != later.end();) {
         it->left -= realDt;
         if (it->left <= 0.0f) {
@@ -208,6 +208,7 @@ void LocalAdNetwork::Tick(float realDt) {
         }
     }
     for (auto& answer : due) answer.run();
+    due.clear();
 
     if (showing == Showing::Nothing) return;
     if (!opened) {

@@ -92,6 +92,7 @@ private:
     SponsoredOverlay overlay;
     BannerStrip banner;
     std::vector<Later> later;
+    std::vector<Later> due;  // Tick's answers of this frame, kept so a frame allocates nothing
     bool interstitialReady = false, interstitialLoading = false;
     bool rewardedReady = false, rewardedLoading = false;
     Showing showing = Showing::Nothing;
