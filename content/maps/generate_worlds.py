@@ -50,16 +50,19 @@ MAPS = [
 ]
 
 # Shown levels of each map's first and last land. Each map starts below where the one
-# before ended, since its species are stronger from the start; the top stays near the
-# highest level a pet can reach (26), so a squad that keeps up can always win.
-LEVELS = [(1, 8), (6, 12), (9, 15), (11, 17), (13, 19), (15, 21), (16, 22), (17, 23), (18, 24), (19, 25),
-          (20, 26), (21, 27)]
+# before ended, since its species are stronger from the start. From map 10 on the last
+# land starts no higher than the highest level a pet reaches once evolved (25): past it
+# a squad grows only by new species, no more by levels, and the last lands took three
+# times as long as the ones before them.
+LEVELS = [(1, 8), (6, 12), (9, 15), (11, 17), (13, 19), (15, 21), (16, 22), (17, 23), (18, 24), (19, 24),
+          (20, 25), (21, 25)]
 # Fishing: the species caught grow with the maps.
 FISHING = [[64, 65], [64, 65], [64, 65, 66], [65, 66, 67], [66, 67], [66, 67, 68], [67, 68], [67, 68, 69],
            [68, 69], [68, 69], [68, 69], [68, 69]]
 # A gate costs this many clears of one area of its land's level (MONSTERS_PER_CLEAR
-# monsters), from the game's first gate to its last.
-CLEARS = (6.0, 16.0)
+# monsters), from the game's first gate to its last. The clears grow slower than a
+# squad's pace: late in the game it wins fewer of the biggest groups of a land.
+CLEARS = (6.0, 13.0)
 MONSTERS_PER_CLEAR = 2.5
 COINS_PER_LEVEL = 3  # a beaten monster drops 3 coins per shown level
 # Monsters per group, by the land's place on its map: the first lands, the rest.
@@ -105,8 +108,12 @@ def build():
             n_species = len(species)
             # Each area shows two or three of the group's species, moving through the
             # list as the lands go on, so every species is met on its map.
+            # Three areas from the third land on and four on the last three: a squad
+            # fights where the coins are best, and with fewer groups there than clear
+            # in one respawn time it walked back across the map to older lands and
+            # spent more time walking than fighting.
             areas = []
-            count = 3 if t >= len(names) - 3 else 2
+            count = 4 if t >= len(names) - 3 else 3 if t >= 2 else 2
             for a in range(count):
                 start = (t * 2 + a * 3) % n_species
                 picks = sorted({species[(start + j) % n_species] for j in range(3 if a == 0 else 2)})

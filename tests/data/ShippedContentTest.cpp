@@ -141,6 +141,36 @@ TEST(ShippedContent, NoGateCostsFarMoreClearsThanTheOneBefore) {
     }
 }
 
+// The strongest group a land shows, as hit points times attack of the whole group at
+// its top count and level, with the mean numbers of the area's species.
+double StrongestGroup(const TileMapData& land, const std::vector<MonsterData>& species) {
+    double strongest = 0.0;
+    for (const AreaData& a : land.areaDatas) {
+        double hp = 0.0, atk = 0.0;
+        for (int id : *a.idMonster) {
+            hp += species.at(id).hp;
+            atk += species.at(id).atk;
+        }
+        const double n = static_cast<double>(a.idMonster->size());
+        const double grown = a.MaxNumber() * (1.0 + 0.1 * (a.MaxLevel() - 1));
+        strongest = std::max(strongest, (hp / n * grown) * (atk / n * grown));
+    }
+    return strongest;
+}
+
+// The squad that cleared a map must be able to win on the next one's first land, or the
+// player arrives at a wall he can only leave by going back; its species are stronger,
+// so its levels must start low enough to make up for them.
+TEST(ShippedContent, ANewMapsFirstGroupsAreNoStrongerThanTheLastMapsLast) {
+    const GameContent& content = Shipped();
+    const auto& species = content.catalogue.monsterDatas;
+    for (size_t m = 1; m < content.mapData.size(); ++m) {
+        const double arrival = StrongestGroup(content.mapData[m].tileMapDatas.front(), species);
+        const double cleared = StrongestGroup(content.mapData[m - 1].tileMapDatas.back(), species);
+        EXPECT_LE(arrival, cleared * 0.8) << content.mapData[m].nameMap;
+    }
+}
+
 TEST(ShippedContent, GameSettingsHoldTheSquadAndTheExperienceTable) {
     const GameConfig& config = Shipped().config;
     ASSERT_EQ(config.squadPetUse.size(), 5u);
