@@ -19,8 +19,12 @@ namespace alloccount {
 
 inline std::atomic<std::uint64_t> allocations{0};
 inline std::atomic<int> traceLeft{0};
+inline thread_local std::uint64_t threadAllocations = 0;
 
+// Every thread's allocations so far.
 inline std::uint64_t Now() { return allocations.load(std::memory_order_relaxed); }
+// The calling thread's own so far.
+inline std::uint64_t OnThisThread() { return threadAllocations; }
 
 // The next `count` allocations print their call stacks; 0 stops it.
 inline void TraceNext(int count) { traceLeft.store(count, std::memory_order_relaxed); }
@@ -43,6 +47,7 @@ inline void Trace() {
 
 inline void* Allocate(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    ++threadAllocations;
     Trace();
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
@@ -50,6 +55,7 @@ inline void* Allocate(std::size_t size) {
 
 inline void* AllocateAligned(std::size_t size, std::align_val_t align) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    ++threadAllocations;
     Trace();
     const auto a = static_cast<std::size_t>(align);
     if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;

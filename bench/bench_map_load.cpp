@@ -7,6 +7,8 @@
 //   bench_map_load --benchmark_filter='BM_LoadMap'      the load, map by map: from
 //                                                       the mesh cache, and first time
 //   bench_map_load --benchmark_filter='BM_NavmeshBuild' the build settings compared
+//   bench_map_load --benchmark_filter='BM_LoadDungeon'  a generated dungeon, from the
+//                                                       mesh cache and first time
 #include "activities/Egg.h"
 #include "activities/PointFishing.h"
 #include "battle/BattleArea.h"
@@ -27,7 +29,9 @@
 #include "world/HealthArea.h"
 #include "world/LandControl.h"
 #include "world/MapController.h"
+#include "world/DungeonStarter.h"
 #include "world/MapSceneFactories.h"
+#include "platform/dungeon/DungeonGenerator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -127,6 +131,46 @@ void BM_LoadMap(benchmark::State& state) { LoadMap(state, false); }
 void BM_LoadMapFirstTime(benchmark::State& state) { LoadMap(state, true); }
 BENCHMARK(BM_LoadMap)->DenseRange(1, MapCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMapFirstTime)->DenseRange(1, MapCount)->Unit(benchmark::kMillisecond);
+
+// A generated dungeon of each difficulty (the starter's settings, seed 1), dug
+// again and again: its rooms, walls, objects and navigation mesh, read from the
+// data folder as on every later run, or (`firstTime`) built as on the first.
+void LoadDungeon(benchmark::State& state, const char* difficulty, bool firstTime) {
+    platform::FileWriter::Shared().SetBackground(true);
+    game::GameOptions options;
+    options.dataDir = DataDir("tamerlands-bench-dungeon");
+    options.buildGameScene = false;
+    game::Game g(options);
+    platform::Node* canvas = g.GetScene().CreateNode("Canvas");
+    game::DungeonStarter& starter = game::DungeonStarter::Build(g.GetScene(), canvas, difficulty, 1);
+    for (int i = 0; i < 2; ++i) g.Frame(Step);  // the starter sets the room budget and digs once
+    platform::DungeonGenerator& generator = *starter.generator;
+    for (auto _ : state) {
+        if (firstTime) {
+            state.PauseTiming();
+            platform::FileWriter::Shared().Flush();
+            ForgetCachedMeshes(options.dataDir);
+            state.ResumeTiming();
+        }
+        generator.Generate();
+        state.PauseTiming();
+        g.GetScene().FlushDestroyed();  // the level dug before
+        state.ResumeTiming();
+    }
+    state.counters["rooms"] = static_cast<double>(generator.Rooms().size());
+    state.counters["polygons"] = g.GetNav().PolygonCount();
+    platform::FileWriter::Shared().Flush();
+    fs::remove_all(options.dataDir);
+}
+
+void BM_LoadDungeon(benchmark::State& state, const char* difficulty) { LoadDungeon(state, difficulty, false); }
+void BM_LoadDungeonFirstTime(benchmark::State& state, const char* difficulty) { LoadDungeon(state, difficulty, true); }
+BENCHMARK_CAPTURE(BM_LoadDungeon, easy, "easy")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadDungeon, hard, "hard")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadDungeon, other, "other")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadDungeonFirstTime, easy, "easy")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadDungeonFirstTime, hard, "hard")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadDungeonFirstTime, other, "other")->Unit(benchmark::kMillisecond);
 
 // --- the mesh build alone ---------------------------------------------------------
 

@@ -8,7 +8,8 @@
 // should make only its output, a decode only the record's lists.
 // BM_SaveOnMainThread is what a save costs the frame in the game: the encode and
 // the hand-over to the writer thread, which does the disk work (the time is the
-// main thread's; the allocations count every thread's).
+// main thread's; allocs_per_call counts every thread's, allocs_main_thread the
+// game's thread alone).
 #include "AllocCounter.h"
 
 #include "data/SaveRecordCodec.h"
@@ -132,8 +133,11 @@ void SaveOnMainThread(benchmark::State& state, const T& record, const char* name
     SaveSystem::SaveData(record, path);
     SaveSystem::Flush();
     const std::uint64_t before = alloccount::Now();
+    std::uint64_t mainThread = 0;
     for (auto _ : state) {
+        const std::uint64_t start = alloccount::OnThisThread();
         benchmark::DoNotOptimize(SaveSystem::SaveData(record, path));
+        mainThread += alloccount::OnThisThread() - start;
         if (oneAtATime) {
             state.PauseTiming();
             SaveSystem::Flush();
@@ -141,6 +145,8 @@ void SaveOnMainThread(benchmark::State& state, const T& record, const char* name
         }
     }
     CountAllocations(state, before);
+    state.counters["allocs_main_thread"] =
+        static_cast<double>(mainThread) / static_cast<double>(state.iterations());
     SaveSystem::Flush();
     std::filesystem::remove_all(pattern);
 }

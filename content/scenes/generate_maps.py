@@ -652,6 +652,15 @@ def build_map(map_index, entry, lands):
                                                           "radius": 1.5}],
                                  children=[node("Bicycle Model", [0, 0, 0], [bicycle_model()])]))
             point_start = (cx, 0.0, cz - 5.0)
+            # A way back to the map screen from the start land: a squad too weak for a
+            # new map's first areas could otherwise never leave it, as the gate that
+            # leads on stands on its last land, behind every price.
+            if map_index > 0:
+                d = take_edge() or (-1, 0)
+                rx, rz = d[0] * (SLOT + 1), d[1] * (SLOT + 1)
+                children.append(node("GateTele Back", [rx, 0, rz],
+                                     [{"type": "GateTele", "mapNext": map_index - 1, "radius": 1.5},
+                                      portal_model()]))
 
         if i == last:
             d = take_edge() or (0, 1)

@@ -1,15 +1,18 @@
 #include "world/DungeonStarter.h"
 
 #include "platform/dungeon/DungeonGenerator.h"
+#include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/render/Model.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/ScreenLayout.h"
 #include "world/GroundBox.h"
+
+#include <cctype>
+#include <string>
 
 namespace game {
 
@@ -33,6 +36,13 @@ platform::Template Chest() {
     });
 }
 
+// A command-line word as part of a file name.
+std::string Safe(const std::string& word) {
+    std::string name;
+    for (char c : word) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
 }  // namespace
 
 DungeonStarter& DungeonStarter::Build(platform::Scene& scene, platform::Node* canvas, const std::string& difficulty,
@@ -44,17 +54,15 @@ DungeonStarter& DungeonStarter::Build(platform::Scene& scene, platform::Node* ca
     generator.floorLayer = GroundBox::Layer;
     generator.navSettings.agentRadius = 0.2f;
     generator.navSettings.cellSize = 0.25f;
+    // Kept like a map's mesh: the same difficulty and seed dig the same floors, so
+    // a later run reads the mesh back instead of building it before the first frame.
+    generator.navCacheFile = platform::Files::DataFolder() + "/navmesh_dungeon_" + Safe(difficulty) + "_" +
+                             std::to_string(seed) + ".bin";
 
     platform::Node* loading = scene.CreateNode("DungeonLoading", canvas);
     loading->AddComponent<platform::ui::Canvas>().sortOrder = 5;
-    platform::Node* black = scene.CreateNode("Backdrop", loading);
-    black->AddComponent<platform::ui::RectTransform>().Stretch();
-    black->AddComponent<platform::ui::Image>().color = Color::Rgb(0x0d0b12);
-    platform::Node* label = scene.CreateNode("Label", loading);
-    label->AddComponent<platform::ui::RectTransform>().sizeDelta = {900, 200};
-    auto& text = label->AddComponent<platform::ui::Text>("Digging the dungeon...");
-    text.fontSize = 64;
-    text.bold = true;
+    ScreenLayout::Backdrop(scene, loading, "Backdrop", Color::Rgb(0x0d0b12));
+    ScreenLayout::Label(scene, loading, "Label", "Digging the dungeon...", 64, {900, 200}, {}).bold = true;
 
     auto& starter = root->AddComponent<DungeonStarter>();
     starter.generator = &generator;

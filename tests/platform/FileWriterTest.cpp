@@ -159,6 +159,19 @@ TEST_F(FileWriterTest, AFullDiskKeepsTheOldFileWholeAndIsReportedUntilThereIsRoo
     // Room again: the kept image lands at the next flush.
     EXPECT_TRUE(writer.Flush());
     EXPECT_EQ(WholeImage(Read(path)), 2);
+
+    // A failed image is dropped, not retried over it, once a newer one is handed over.
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    signal(SIGXFSZ, SIG_IGN);
+    writer.Write(path, Image(3, 1 << 20));
+    const bool flushedAgain = writer.Flush();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(flushedAgain);
+    writer.Write(path, Image(4, 100));
+    EXPECT_TRUE(writer.Flush());
+    EXPECT_EQ(writer.Pending(), 0u);
+    EXPECT_EQ(WholeImage(Read(path)), 4);
 }
 
 // A child process writes images as fast as it can and is killed at a moment of

@@ -81,6 +81,39 @@ TEST_F(DungeonStarterTest, EachDifficultyBuildsItsRoomBudgetAndEveryRoomCanBeWal
     }
 }
 
+// The mesh is kept in the data folder like a map's: a second run with the same
+// difficulty and seed reads it back (the file is left as it is and nothing is
+// said), another seed digs other floors and keeps a mesh of its own.
+TEST_F(DungeonStarterTest, ALaterRunReadsTheDungeonMeshBackFromTheDataFolder) {
+    auto run = [&](uint64_t seed) {
+        game::GameOptions options;
+        options.dataDir = dataDir.string();
+        options.buildGameScene = false;
+        game.reset();
+        game = std::make_unique<game::Game>(options);
+        platform::Node* canvas = game->GetScene().CreateNode("Canvas");
+        game::DungeonStarter& starter = game::DungeonStarter::Build(game->GetScene(), canvas, "hard", seed);
+        for (int i = 0; i < 2; ++i) game->Frame(1.0f / 60);
+        EXPECT_TRUE(starter.generator->NavMeshBuilt());
+        const int polygons = game->GetNav().PolygonCount();
+        game.reset();  // its files are on disk once it is gone
+        return polygons;
+    };
+    const auto file = dataDir / "navmesh_dungeon_hard_11.bin";
+    const int built = run(11);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const auto writtenAt = std::filesystem::last_write_time(file);
+
+    platform::LogCapture log;
+    EXPECT_EQ(run(11), built);
+    EXPECT_EQ(std::filesystem::last_write_time(file), writtenAt) << "built and written again";
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning, "Navmesh cache"), 0);
+
+    run(12);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "navmesh_dungeon_hard_12.bin"));
+    EXPECT_EQ(std::filesystem::last_write_time(file), writtenAt);
+}
+
 TEST_F(DungeonStarterTest, ADungeonRunPutsTheHeroAndHisSquadOnTheFirstRoomsFloorToWalk) {
     game::GameOptions options;
     options.dataDir = dataDir.string();

@@ -77,7 +77,8 @@ void DungeonGenerator::Generate() {
     PlaceObjects(random);
     navBuilt = false;
     if (auto* nav = GetScene().GetFacility<NavWorld>()) {
-        navBuilt = nav->Build(FloorGeometry(), navSettings);
+        navBuilt = navCacheFile.empty() ? nav->Build(FloorGeometry(), navSettings)
+                                        : nav->BuildCached(FloorGeometry(), navSettings, navCacheFile);
         if (!navBuilt) Log::Error("{}: the navigation mesh could not be built", GetNode().Name());
     }
 }

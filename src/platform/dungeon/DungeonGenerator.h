@@ -69,6 +69,9 @@ public:
     Color corridorColor = Color::Rgb(0x5a5563);
     Color wallColor = Color::Rgb(0x3d3a45);
     NavBuildSettings navSettings;  // the mesh built over the floors
+    // Where the mesh is kept between runs (NavWorld::BuildCached: checked against
+    // the floors and settings, built again when they differ); empty: built each time.
+    std::string navCacheFile;
 
     DungeonGenerator();
 

@@ -29,7 +29,7 @@ FileWriter::~FileWriter() {
     // the log may be gone already.
     {
         std::unique_lock lock(mutex);
-        done.wait(lock, [&] { return waiting.empty() && writing.empty(); });
+        done.wait(lock, [&] { return waitingCount == 0 && writing == nullptr; });
         stop = true;
     }
     wake.notify_all();
@@ -61,49 +61,80 @@ void FileWriter::Recycle(std::string&& bytes) {
     spare.push_back(std::move(bytes));
 }
 
+FileWriter::Slot* FileWriter::Find(const std::string& path) {
+    // A handful of files: a look along the list beats a map, and makes nothing.
+    for (const auto& slot : slots) {
+        if (slot->path == path) return slot.get();
+    }
+    return nullptr;
+}
+
+FileWriter::Slot& FileWriter::SlotOf(const std::string& path) {
+    if (Slot* slot = Find(path)) return *slot;
+    slots.push_back(std::make_unique<Slot>(path));
+    return *slots.back();
+}
+
+bool FileWriter::AnyWaiting() const { return waitingCount != 0; }
+
+void FileWriter::Queue(Slot& slot, Image&& image) {
+    slot.waiting = std::move(image);
+    slot.hasWaiting = true;
+    slot.turn = nextTurn++;
+    ++waitingCount;
+}
+
 bool FileWriter::Write(const std::string& path, std::string bytes, Written written) {
     std::unique_lock lock(mutex);
     ReportErrors(lock);
     if (!background) {
         // On this thread, after any image of the file still in hand.
-        done.wait(lock, [&] { return !Busy(path); });
+        done.wait(lock, [&] {
+            const Slot* slot = Find(path);
+            return slot == nullptr || !Busy(*slot);
+        });
         lock.unlock();
         AtomicWriter file(path);
         const bool ok = file.Write(bytes) && file.Commit();
         if (written) written(ok, path);
         lock.lock();
         if (ok) {
-            failed.erase(path);
+            if (Slot* slot = Find(path); slot != nullptr && slot->hasFailed) {
+                slot->hasFailed = false;
+                Recycle(std::move(slot->failed.bytes));
+            }
             Recycle(std::move(bytes));
         } else {
-            failed[path] = Image{std::move(bytes), std::move(written)};
+            Slot& slot = SlotOf(path);
+            slot.failed = Image{std::move(bytes), written};
+            slot.hasFailed = true;
         }
         return ok;
     }
     StartThread();
-    auto it = waiting.find(path);
-    if (it != waiting.end()) {
+    Slot& slot = SlotOf(path);
+    if (slot.hasWaiting) {
         // Still in hand: the newer image takes its place (and its turn).
-        Recycle(std::move(it->second.bytes));
-        it->second = Image{std::move(bytes), written};
+        Recycle(std::move(slot.waiting.bytes));
+        slot.waiting = Image{std::move(bytes), written};
     } else {
-        waiting.emplace(path, Image{std::move(bytes), written});
-        order.push_back(path);
+        Queue(slot, Image{std::move(bytes), written});
     }
-    failed.erase(path);
+    if (slot.hasFailed) {
+        slot.hasFailed = false;
+        Recycle(std::move(slot.failed.bytes));
+    }
     lock.unlock();
     wake.notify_one();
     return true;
 }
 
-bool FileWriter::Busy(const std::string& path) const {
-    // `writing` is empty while the writer is idle: an empty path is not in hand then.
-    return (!writing.empty() && writing == path) || waiting.count(path) != 0;
-}
-
 void FileWriter::WaitFor(const std::string& path) {
     std::unique_lock lock(mutex);
-    done.wait(lock, [&] { return !Busy(path); });
+    done.wait(lock, [&] {
+        const Slot* slot = Find(path);
+        return slot == nullptr || !Busy(*slot);
+    });
 }
 
 void FileWriter::ReportErrors(std::unique_lock<std::mutex>& lock) {
@@ -119,49 +150,59 @@ void FileWriter::ReportErrors(std::unique_lock<std::mutex>& lock) {
 bool FileWriter::Flush() {
     std::unique_lock lock(mutex);
     // What failed before gets one more try now: the disk may have room again.
-    if (!failed.empty()) {
+    for (const auto& slot : slots) {
+        if (!slot->hasFailed) continue;
+        slot->hasFailed = false;
         StartThread();
-        for (auto& [path, image] : failed) {
-            if (waiting.count(path) != 0) continue;
-            waiting.emplace(path, std::move(image));
-            order.push_back(path);
-        }
-        failed.clear();
+        if (!slot->hasWaiting) Queue(*slot, std::move(slot->failed));
     }
-    if (!waiting.empty()) wake.notify_one();
-    done.wait(lock, [&] { return waiting.empty() && writing.empty(); });
+    if (AnyWaiting()) wake.notify_one();
+    done.wait(lock, [&] { return !AnyWaiting() && writing == nullptr; });
     ReportErrors(lock);
-    for (const auto& entry : failed) Log::Error("Saving {} failed; the game keeps it and tries again", entry.first);
-    return failed.empty();
+    bool ok = true;
+    for (const auto& slot : slots) {
+        if (!slot->hasFailed) continue;
+        Log::Error("Saving {} failed; the game keeps it and tries again", slot->path);
+        ok = false;
+    }
+    return ok;
 }
 
 size_t FileWriter::Pending() {
     std::lock_guard lock(mutex);
-    return waiting.size() + failed.size() + (writing.empty() ? 0 : 1);
+    size_t count = waitingCount + (writing == nullptr ? 0 : 1);
+    for (const auto& slot : slots) count += slot->hasFailed ? 1 : 0;
+    return count;
 }
 
 void FileWriter::Run() {
     std::unique_lock lock(mutex);
     for (;;) {
-        wake.wait(lock, [&] { return stop || !order.empty(); });
-        if (order.empty()) return;  // stopping with nothing in hand
-        std::string path = std::move(order.front());
-        order.pop_front();
-        auto it = waiting.find(path);
-        Image image = std::move(it->second);
-        waiting.erase(it);
-        writing = path;
+        wake.wait(lock, [&] { return stop || AnyWaiting(); });
+        if (!AnyWaiting()) return;  // stopping with nothing in hand
+        // The file handed over first goes first.
+        Slot* slot = nullptr;
+        for (const auto& candidate : slots) {
+            if (candidate->hasWaiting && (slot == nullptr || candidate->turn < slot->turn)) slot = candidate.get();
+        }
+        Image image = std::move(slot->waiting);
+        slot->hasWaiting = false;
+        --waitingCount;
+        writing = slot;
         lock.unlock();
 
-        AtomicWriter file(path, false);
+        // The slot's path never changes, so it is read here without the lock.
+        AtomicWriter file(slot->path, false);
         const bool ok = file.Write(image.bytes) && file.Commit();
-        if (image.written) image.written(ok, path);
+        if (image.written) image.written(ok, slot->path);
 
         lock.lock();
-        writing.clear();
+        writing = nullptr;
         if (!ok) errors.push_back(file.Error());
-        if (!ok && waiting.count(path) == 0) {
-            failed[path] = std::move(image);
+        if (!ok && !slot->hasWaiting) {
+            if (slot->hasFailed) Recycle(std::move(slot->failed.bytes));
+            slot->failed = std::move(image);
+            slot->hasFailed = true;
         } else {
             // Written, or failed and superseded by a newer image handed over meanwhile.
             Recycle(std::move(image.bytes));

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -59,29 +60,45 @@ public:
     size_t Pending();
 
 private:
-    void Run();
-    bool Busy(const std::string& path) const;
-    void StartThread();
-    // Errors met on the writer thread, logged on the caller's (log captures are
-    // not safe against another thread).
-    void ReportErrors(std::unique_lock<std::mutex>& lock);
-
-    std::mutex mutex;
-    std::condition_variable wake;  // the writer: work or stop
-    std::condition_variable done;  // the waiters: a write ended
-    // Keeps the buffer of an image done with for Buffer(), up to a few of them.
-    void Recycle(std::string&& bytes);
-
     struct Image {
         std::string bytes;
         Written written = nullptr;
     };
-    std::unordered_map<std::string, Image> waiting;  // path → newest image not yet taken
-    std::deque<std::string> order;                    // paths in the order handed over
-    std::unordered_map<std::string, Image> failed;   // path → last image that could not be written
-    std::string writing;                                    // the path on the writer thread now
-    std::deque<std::string> errors;                         // not yet logged
-    std::vector<std::string> spare;                         // emptied buffers for Buffer()
+    // Everything the writer holds for one file. A file's slot, once made, stays
+    // for the writer's life (a game writes the same handful of files over and
+    // over), so a save of a file written before costs no allocation to hand over.
+    struct Slot {
+        explicit Slot(const std::string& p) : path(p) {}
+        const std::string path;
+        Image waiting;            // the newest image not yet taken, when `hasWaiting`
+        bool hasWaiting = false;
+        uint64_t turn = 0;        // when `waiting` was first handed over: files go oldest first
+        Image failed;             // the last image that could not be written, when `hasFailed`
+        bool hasFailed = false;
+    };
+
+    void Run();
+    Slot* Find(const std::string& path);
+    Slot& SlotOf(const std::string& path);
+    bool Busy(const Slot& slot) const { return slot.hasWaiting || writing == &slot; }
+    bool AnyWaiting() const;
+    void Queue(Slot& slot, Image&& image);
+    void StartThread();
+    // Errors met on the writer thread, logged on the caller's (log captures are
+    // not safe against another thread).
+    void ReportErrors(std::unique_lock<std::mutex>& lock);
+    // Keeps the buffer of an image done with for Buffer(), up to a few of them.
+    void Recycle(std::string&& bytes);
+
+    std::mutex mutex;
+    std::condition_variable wake;  // the writer: work or stop
+    std::condition_variable done;  // the waiters: a write ended
+    std::vector<std::unique_ptr<Slot>> slots;
+    uint64_t nextTurn = 1;
+    size_t waitingCount = 0;
+    const Slot* writing = nullptr;   // the file on the writer thread now
+    std::deque<std::string> errors;  // not yet logged
+    std::vector<std::string> spare;  // emptied buffers for Buffer()
     bool background = false;
     bool stop = false;
     std::thread thread;
