@@ -63,6 +63,9 @@ constexpr double SquadLookEvery = 60.0;  // seconds between looks at what the sq
 constexpr double EvolveEvery = 300.0;    // seconds between tries at an evolution (it takes a video)
 constexpr double FishEvery = 240.0;  // seconds between castings: fights come first
 constexpr double FishTapEvery = 0.12; // a finger reeling in taps about eight times a second
+constexpr double VideoSlotEvery = 600.0;  // seconds between tries at a slot that opens by video
+constexpr float BeatShare = 0.7f;    // a group is taken on up to this share of the squad's power
+constexpr double TryWeakestFor = 180.0;  // seconds of fighting a too-strong group for nothing
 
 float Flat(Vector3 a, Vector3 b) {
     float dx = a.x - b.x, dz = a.z - b.z;
@@ -136,12 +139,12 @@ void AutoPlayer::Before(float /*step*/) {
             const Vector3 h = HeroPosition();
             bool dead = false;
             const float health = SquadHealth(dead);
-            std::fprintf(stderr, "%.1f %s hero %.1f,%.1f target %.1f,%.1f health %.2f%s power %.0f corners %zu status %d area %d fight %d state %d\n",
+            std::fprintf(stderr, "%.1f %s hero %.1f,%.1f target %.1f,%.1f health %.2f%s power %.0f corners %zu status %d area %d fight %d state %d grind %d/%.0f want %d\n",
                          Now(), GoalName(), h.x, h.z, target.x, target.z, health, dead ? " (a pet down)" : "", SquadPower(), corners.size(),
                          static_cast<int>(GameController::ins->player->playerStatus),
                          fightArea != nullptr ? static_cast<int>(fightArea->statusBattle) : -1,
                          fightArea != nullptr ? static_cast<int>(fightArea->isFight) : -1,
-                         static_cast<int>(GameController::ins->gameState));
+                         static_cast<int>(GameController::ins->gameState), grindFor, needPower, wantMap);
             if (std::getenv("TAMERLANDS_BOT_TRACE")[0] == '2') {
                 for (const Vector3& c : corners) std::fprintf(stderr, "   corner %.1f,%.1f\n", c.x, c.z);
             }
@@ -309,6 +312,8 @@ bool AutoPlayer::HandleScreens() {
             const int maps = static_cast<int>(gm->mapData.size());
             int next = current;
             if (current < maps && gm->mapData[static_cast<size_t>(current)].locationCanGo && MapAllOpen()) next = current + 1;
+            // Travelling back to grind, or on again to the map it left for that.
+            if (wantMap > 0) next = wantMap;
             PressFirst({("BtnMap" + std::to_string(next)).c_str(), "BtnClose"});
             return true;
         }
@@ -376,6 +381,10 @@ AutoPlayer::SquadPlan AutoPlayer::PlanSquad() const {
             slot.typeUnlock == game::MySquad::TypeUnlock::Level && highest >= slot.requiredMonster) {
             (gm->Coin() >= slot.price ? plan.openSlot : plan.saveFor) = static_cast<int>(i);
         }
+        if (!slot.unlock && plan.videoSlot < 0 && slot.typeUnlock == game::MySquad::TypeUnlock::Video &&
+            Now() >= nextVideoSlot) {
+            plan.videoSlot = static_cast<int>(i);
+        }
     }
     float best = 0.0f;
     for (size_t i = 0; i < records.size(); ++i) {
@@ -410,7 +419,9 @@ AutoPlayer::SquadPlan AutoPlayer::PlanSquad() const {
 void AutoPlayer::HandleInventory(double shown) {
     auto* inventory = game::UIManager::ins->inventory;
     if (inventory != nullptr && inventory->unlockSlot != nullptr && inventory->unlockSlot->GetNode().ActiveInHierarchy()) {
-        PressFirst({"Bg/BtnCoin", "Bg/BtnClose"});
+        // Coins where the panel takes them, else its video (the only way for some
+        // slots); a video that brings nothing leaves the panel up, to be closed.
+        PressFirst({"Bg/BtnCoin", "Bg/BtnVideo", "Bg/BtnClose"});
         return;
     }
     if (shown < 10.0) {
@@ -418,6 +429,14 @@ void AutoPlayer::HandleInventory(double shown) {
         if (plan.openSlot >= 0) {
             const std::string unlock = "BoxTeam " + std::to_string(plan.openSlot) + "/Lock/BtnUnlock";
             if (PressFirst({unlock.c_str()})) return;
+        }
+        if (plan.openSlot < 0 && plan.videoSlot >= 0) {
+            const std::string unlock = "BoxTeam " + std::to_string(plan.videoSlot) + "/Lock/BtnUnlock";
+            if (PressFirst({unlock.c_str()})) {
+                // Videos that bring nothing (none to be had) are not asked for again soon.
+                nextVideoSlot = Now() + VideoSlotEvery;
+                return;
+            }
         }
         if (plan.pet >= 0) {
             const bool picking = inventory != nullptr && inventory->selectReplacePet != nullptr &&
@@ -440,6 +459,9 @@ void AutoPlayer::Decide() {
     const Vector3 hero = HeroPosition();
     standStill = false;
     fightArea = nullptr;
+    teleGates.clear();
+    wantMap = 0;  // set again below while a journey is the goal
+    for (game::GateTele* tele : OpenTeleportGates()) teleGates.push_back(tele->GetNode().Position());
 
     bool anyDead = false;
     const float health = SquadHealth(anyDead);
@@ -500,15 +522,16 @@ void AutoPlayer::Decide() {
         }
     }
 
-    // 3. Every land open: on through the teleport gate.
-    if (MapAllOpen()) {
-        std::vector<game::GateTele*> teles;
-        map->GetNode().GetComponentsInChildren(teles);
-        if (!teles.empty() && !Ignored(teles.front()->GetNode().Position())) {
-            goal = Goal::Teleport;
-            target = teles.front()->GetNode().Position();
-            return;
-        }
+    // 3. Every land open: on through the teleport gate; or, grinding on an earlier
+    // map, on to the map it left once the squad at full health is as strong as the
+    // weakest group it saw there (the one it tries first).
+    // Grinding that has not made the squad grow for a while: a player tries again.
+    const bool grinding = grindFor > gm->mapChoice;
+    const bool tryAgain = Now() - grindGrewAt > options.stuckMinutes * 30.0;
+    if (grinding && (FullPower() >= needPower || tryAgain)) {
+        if (TravelTo(grindFor, hero)) return;
+    } else if (!grinding && MapAllOpen() && TravelTo(0, hero)) {
+        return;
     }
 
     // 4. A gate the coins can pay (or make good headway on: it keeps what was fed),
@@ -587,7 +610,7 @@ void AutoPlayer::Decide() {
                 weakestPower = power;
                 weakest = area;
             }
-            if (power > squad * 0.7f) continue;
+            if (power > squad * BeatShare) continue;
             const float distance = Flat(area->GetNode().Position(), hero);
             const float score = power - distance * 0.01f * power;
             if (score > bestScore) {
@@ -596,6 +619,7 @@ void AutoPlayer::Decide() {
             }
         }
     }
+    const bool nothingToBeat = best == nullptr;
     // A group chosen before is kept while it is there to beat, and above all while
     // its battle runs: switching at every look walks the hero to and fro between two.
     if (game::BattleArea* kept = committed.Get(); kept != nullptr &&
@@ -612,6 +636,27 @@ void AutoPlayer::Decide() {
     if (best == nullptr && weakest != nullptr && health < 0.95f && !fighting) {
         // Nothing it can beat as it is: heal to full first, then try the weakest.
         if (HealTarget(hero)) return;
+    }
+    // Nothing here to beat even at full health, or a while of trying the weakest
+    // group earned nothing: back to the map before, to grind there until the squad
+    // is strong enough for the weakest group seen here. The experience earned there
+    // is the progress.
+    if (nothingToBeat && weakest != nullptr && !fighting && gm->mapChoice > 1 &&
+        (weakestPower > FullPower() || Now() - lastExperienceTime > TryWeakestFor)) {
+        if (gm->mapChoice > grindFor) {
+            grindFor = gm->mapChoice;
+            grindPower = FullPower();
+            grindGrewAt = Now();
+        }
+        if (gm->mapChoice == grindFor) needPower = weakestPower;  // its latest look
+        if (TravelTo(gm->mapChoice - 1, hero)) {
+            if (!travelling) {
+                travelling = true;
+                timeline.Event(Now(), "travel_back", {{"from", gm->mapChoice}, {"to", gm->mapChoice - 1},
+                                                      {"need", std::round(needPower)}, {"power", std::round(FullPower())}});
+            }
+            return;
+        }
     }
     if (best == nullptr) best = weakest;
     // No normal group to take on: a rare one, which is fought after a video.
@@ -671,6 +716,44 @@ bool AutoPlayer::HealTarget(Vector3 hero, bool tutorialOnly) {
         target = target + Vector3{3.0f, 0.0f, 0.0f};
         standStill = false;
     }
+    return true;
+}
+
+// The teleport gates of open lands, on show or not (a land far from the hero is
+// switched off: choosing by what was on show turned him back and forth at the
+// distance where the last land switches).
+std::vector<game::GateTele*> AutoPlayer::OpenTeleportGates() const {
+    std::vector<game::GateTele*> teles, open;
+    GameController::ins->mapController->GetNode().GetComponentsInChildren(teles, true);
+    for (game::GateTele* tele : teles) {
+        const auto* land = tele->GetNode().GetComponentInParent<game::LandControl>();
+        if (LandOpen(land) && OnInLand(tele->GetNode(), land)) open.push_back(tele);
+    }
+    return open;
+}
+
+// Into the nearest teleport gate of an open land, to choose map `map` (1-based) on the map
+// screen, or 0 for the next one; false when no gate is on show.
+bool AutoPlayer::TravelTo(int map, Vector3 hero) {
+    float best = std::numeric_limits<float>::max();
+    const Vector3 before = target;
+    for (game::GateTele* tele : OpenTeleportGates()) {
+        const Vector3 at = tele->GetNode().Position();
+        if (Ignored(at)) continue;
+        // The gate it walks to already is kept: halfway between two, the nearer one
+        // changed with every step.
+        if (goal == Goal::Teleport && Flat(at, before) < 0.5f) {
+            best = 0.0f;
+            target = at;
+            break;
+        }
+        if (Flat(at, hero) >= best) continue;
+        best = Flat(at, hero);
+        target = at;
+    }
+    if (best == std::numeric_limits<float>::max()) return false;
+    goal = Goal::Teleport;
+    wantMap = map;
     return true;
 }
 
@@ -786,6 +869,42 @@ void AutoPlayer::Steer() {
         }
         if (std::abs(axes.x) < 1e-3f && std::abs(axes.y) < 1e-3f) axes = {nudgeAxis % 2 == 0 ? 1.0f : 0.0f, nudgeAxis % 2 == 0 ? 0.0f : 1.0f};
     }
+    // Caught for good all the same (his body at a rail's end beside a bridge, where
+    // every way he turns is blocked or over water): no nearer to the goal for a
+    // few seconds, he walks back toward the middle of the land he stands on and
+    // comes at the bridge again square on, along the land's path.
+    const float toGoal = Flat(hero, target);
+    if (Flat(target, headwayTarget) > 0.5f || toGoal < headwayBest - 1.0f) {
+        headwayTarget = target;
+        headwayBest = toGoal;
+        headwaySince = Now();
+    } else if (Now() - headwaySince > 6.0) {
+        backOffUntil = Now() + 1.5;
+        headwaySince = Now();
+        headwayBest = toGoal;
+    }
+    if (Now() < backOffUntil) {
+        float nearest = std::numeric_limits<float>::max();
+        for (game::LandControl* land : GameController::ins->mapController->allLandInMap) {
+            const Vector3 middle = land->GetNode().Position();
+            if (!LandOpen(land) || Flat(middle, hero) >= nearest) continue;
+            nearest = Flat(middle, hero);
+            axes = {middle.x - hero.x, middle.z - hero.z};
+        }
+    }
+    // A teleport gate that is not the goal is walked round, whatever the way
+    // chosen (a nudge too): stepping in opens the map screen, and from the start
+    // land's way back he came out on a map he had not meant to leave.
+    if (goal != Goal::Teleport) {
+        for (const Vector3& gate : teleGates) {
+            platform::Vector2 out{hero.x - gate.x, hero.z - gate.z};
+            const float d = std::sqrt(out.x * out.x + out.y * out.y);
+            if (d > 3.0f || d < 1e-3f) continue;
+            out = {out.x / d, out.y / d};
+            const float in = -(axes.x * out.x + axes.y * out.y);
+            if (in > 0.0f) axes = {axes.x + in * out.x + 0.3f * out.x, axes.y + in * out.y + 0.3f * out.y};
+        }
+    }
     const float length = std::sqrt(axes.x * axes.x + axes.y * axes.y);
     if (length < 1e-3f) return;
     game.GetInput().SetAxes({axes.x / length, axes.y / length});
@@ -794,26 +913,40 @@ void AutoPlayer::Steer() {
 // A player steers along an edge rather than into the water: the way to the next
 // corner is turned, a little at a time either side, until the ground goes on a
 // step ahead and no rail stands in it. The paths are the pets' (they keep 0.2
-// from edges); the hero stops where his probe, further ahead, finds no ground.
-platform::Vector2 AutoPlayer::KeepToGround(Vector3 hero, platform::Vector2 way) const {
+// from edges); the hero stops where his probe, further ahead, finds no ground,
+// and his body is wider than that margin: a rail's end caught his shoulder while
+// the way ahead of his middle looked clear, and he pushed against it for good.
+// The side it turned to last is tried first, or it turned one way and the other
+// at every frame and stood still.
+platform::Vector2 AutoPlayer::KeepToGround(Vector3 hero, platform::Vector2 way) {
     const float length = std::sqrt(way.x * way.x + way.y * way.y);
     auto* physics = game.GetScene().GetFacility<platform::Physics>();
     if (length < 1e-3f || physics == nullptr) return way;
     const platform::Vector2 unit{way.x / length, way.y / length};
+    constexpr float Shoulder = 0.45f;  // the hero's body is 0.4 round
     auto clear = [&](platform::Vector2 d) {
         platform::RaycastHit hit;
-        const Vector3 ahead = hero + Vector3{d.x, 0.0f, d.y} * 0.9f + Vector3{0.0f, 0.5f, 0.0f};
-        if (!physics->Raycast(ahead, Vector3::Down(), 1.0f, "Ground", hit)) return false;
-        return !physics->Raycast(hero + Vector3{0.0f, 0.3f, 0.0f}, Vector3{d.x, 0.0f, d.y}, 0.7f,
-                                 game::MapController::WallLayer, hit);
+        const Vector3 step{d.x, 0.0f, d.y};
+        const Vector3 ahead = hero + step * 0.9f;
+        if (!physics->Raycast(ahead + Vector3{0.0f, 0.5f, 0.0f}, Vector3::Down(), 1.0f, "Ground", hit)) return false;
+        const Vector3 side{-d.y * Shoulder, 0.0f, d.x * Shoulder};
+        for (const Vector3 from : {hero, hero + side, hero - side}) {
+            if (physics->Raycast(from + Vector3{0.0f, 0.3f, 0.0f}, step, 0.7f, game::MapController::WallLayer, hit)) {
+                return false;
+            }
+        }
+        return true;
     };
     if (clear(unit)) return unit;
-    for (float degrees : {20.0f, 40.0f, 60.0f, 80.0f}) {
-        for (float sign : {1.0f, -1.0f}) {
+    for (float degrees : {20.0f, 40.0f, 60.0f, 80.0f, 100.0f}) {
+        for (float sign : {turnSide, -turnSide}) {
             const float a = sign * degrees * 3.14159265f / 180.0f;
             const platform::Vector2 d{unit.x * std::cos(a) - unit.y * std::sin(a),
                                       unit.x * std::sin(a) + unit.y * std::cos(a)};
-            if (clear(d)) return d;
+            if (clear(d)) {
+                turnSide = sign;
+                return d;
+            }
         }
     }
     return unit;
@@ -850,6 +983,20 @@ float AutoPlayer::SquadPower() const {
         if (!slot.unlock || slot.idPet < 0 || slot.idPet >= static_cast<int>(gm->myCollectionDatas.size())) continue;
         const game::DataMyCollection& record = gm->myCollectionDatas[static_cast<size_t>(slot.idPet)];
         hp += std::max(0.0f, record.hpCurrent);
+        atk += record.atkCurrent;
+    }
+    return hp * atk;
+}
+
+// The squad's strength at full health, by the same measure: what it will be after
+// a healing point, to weigh against groups seen earlier.
+float AutoPlayer::FullPower() const {
+    auto* gm = GameManager::ins;
+    float hp = 0.0f, atk = 0.0f;
+    for (const game::MySquad& slot : gm->squadPetUse) {
+        if (!slot.unlock || slot.idPet < 0 || slot.idPet >= static_cast<int>(gm->myCollectionDatas.size())) continue;
+        const game::DataMyCollection& record = gm->myCollectionDatas[static_cast<size_t>(slot.idPet)];
+        hp += record.maxHp;
         atk += record.atkCurrent;
     }
     return hp * atk;
@@ -940,6 +1087,7 @@ void AutoPlayer::Record() {
         for (size_t t = 0; t < tiles.size(); ++t) {
             if (tiles[t].isOpen && !landsOpen[m][t]) {
                 timeline.Event(now, "land_opened", {{"map", static_cast<int>(m) + 1}, {"land", static_cast<int>(t)}});
+                if (static_cast<int>(m) + 1 >= grindFor) grindFor = 0;  // the map it went back from gives way
             }
             landsOpen[m][t] = tiles[t].isOpen;
             int fed = 0;
@@ -966,6 +1114,10 @@ void AutoPlayer::Record() {
         lastMap = gm->mapChoice;
         committed.Reset();  // its area went with the old map
         timeline.Event(now, "map_reached", {{"map", gm->mapChoice}});
+        wantMap = 0;
+        travelling = false;
+        lastExperienceTime = now;  // a new map's groups get their own try
+        if (gm->mapChoice > grindFor) grindFor = 0;
     }
     int species = 0, evolved = 0;
     for (size_t i = 0; i < gm->myCollectionDatas.size(); ++i) {
@@ -980,12 +1132,27 @@ void AutoPlayer::Record() {
     lastSpecies = species;
     if (evolved > lastEvolved) timeline.Event(now, "evolution", {{"evolved", evolved}});
     lastEvolved = evolved;
+    for (size_t i = 0; i < gm->squadPetUse.size(); ++i) {
+        const bool open = gm->squadPetUse[i].unlock;
+        if (i < slotsOpen.size() && open && !slotsOpen[i]) {
+            timeline.Event(now, "slot_opened",
+                           {{"slot", static_cast<int>(i)},
+                            {"by", gm->squadPetUse[i].typeUnlock == game::MySquad::TypeUnlock::Video ? "video" : "coins"}});
+        }
+    }
+    slotsOpen.resize(gm->squadPetUse.size());
+    for (size_t i = 0; i < gm->squadPetUse.size(); ++i) slotsOpen[i] = gm->squadPetUse[i].unlock;
     const bool dead = gc->gameState == game::GameState::Dead ||
                       (game::UIManager::ins != nullptr && game::UIManager::ins->current == game::MenuUI::Revive);
     if (dead && !wasDead) timeline.Event(now, "defeat", {{"map", gm->mapChoice}});
     wasDead = dead;
 
     Progress p = Measure();
+    if (p.experience != last.experience) lastExperienceTime = now;
+    if (grindFor > 0 && FullPower() > grindPower) {
+        grindPower = FullPower();
+        grindGrewAt = now;
+    }
     if (!(p == last)) {
         // Coins going down (into a gate) is progress too: the gate keeps them.
         last = p;
@@ -1136,12 +1303,28 @@ void AutoPlayer::CheckStop() {
         outcome = "reached the goal after " + std::to_string(static_cast<long>(now)) + " s of game time: " + where.dump();
         return;
     }
-    if (now - lastProgressTime > options.stuckMinutes * 60.0) {
+    // Grinding on an earlier map earns coins for nothing to buy there: what counts
+    // is the squad growing toward the groups it went back from.
+    const bool grindStalled = grindFor > gm->mapChoice && now - grindGrewAt > options.stuckMinutes * 60.0;
+    if (now - lastProgressTime > options.stuckMinutes * 60.0 || grindStalled) {
         done = true;
         exitCode = 3;
         nlohmann::json where = Where();
         where["reason"] = "no new coins, experience, lands or species for " +
                           std::to_string(static_cast<int>(options.stuckMinutes)) + " minutes";
+        if (grindStalled) {
+            where["reason"] = "grinding for map " + std::to_string(grindFor) + ", the squad's power did not grow for " +
+                              std::to_string(static_cast<int>(options.stuckMinutes)) + " minutes";
+            where["grind"] = {{"for", grindFor}, {"power", std::round(grindPower)}, {"need", std::round(needPower)}};
+            // Shown levels of the squad, an E for evolved: whether it stands at the cap.
+            nlohmann::json levels = nlohmann::json::array();
+            for (const game::MySquad& slot : gm->squadPetUse) {
+                if (!slot.unlock || slot.idPet < 0 || slot.idPet >= static_cast<int>(gm->myCollectionDatas.size())) continue;
+                const game::DataMyCollection& record = gm->myCollectionDatas[static_cast<size_t>(slot.idPet)];
+                levels.push_back(std::to_string(record.levelMonster + 1) + (record.evolve ? "E" : ""));
+            }
+            where["grind"]["squadLevels"] = levels;
+        }
         if (std::getenv("TAMERLANDS_BOT_TRACE") != nullptr) DumpAreas();
         timeline.Event(now, "stuck", where);
         timeline.Flush();

@@ -15,6 +15,7 @@
 namespace game {
 class BattleArea;
 class Game;
+class GateTele;
 }  // namespace game
 
 namespace autoplay {
@@ -61,9 +62,10 @@ private:
     struct SquadPlan {
         int openSlot = -1;  // a locked slot to open with coins
         int saveFor = -1;   // a locked slot offered whose price the coins do not cover yet
+        int videoSlot = -1; // a locked slot that opens by video
         int pet = -1;       // a collection pet (its record's index) to field...
         int slot = -1;      // ...in this slot
-        bool Any() const { return openSlot >= 0 || pet >= 0; }
+        bool Any() const { return openSlot >= 0 || videoSlot >= 0 || pet >= 0; }
     };
 
     double Now() const;
@@ -74,9 +76,11 @@ private:
     bool HandleScreens();
     void Decide();
     void Steer();
-    platform::Vector2 KeepToGround(platform::Vector3 hero, platform::Vector2 way) const;
+    platform::Vector2 KeepToGround(platform::Vector3 hero, platform::Vector2 way);
     void WatchGoal();
     bool HealTarget(platform::Vector3 hero, bool tutorialOnly = false);
+    bool TravelTo(int map, platform::Vector3 hero);
+    std::vector<game::GateTele*> OpenTeleportGates() const;
     bool Ignored(platform::Vector3 place) const;
     // `every`: the least time to the next press (default: a finger's calm pace).
     bool Press(const std::string& name, double every = 0.0);
@@ -86,6 +90,7 @@ private:
     Progress Measure() const;
     float SquadHealth(bool& anyDead) const;
     float SquadPower() const;
+    float FullPower() const;
     float AreaPower(const game::BattleArea& area) const;
     int FreeSquadSlots() const;
     bool MapAllOpen() const;
@@ -109,6 +114,12 @@ private:
     const game::BattleArea* fightArea = nullptr;  // this look's choice, chosen anew at each
     platform::BehaviourRef<game::BattleArea> committed;  // the group it keeps to (map scene)
     std::vector<platform::Vector3> corners;
+    std::vector<platform::Vector3> teleGates;  // the teleport gates on show, to walk round
+    float turnSide = 1.0f;                     // the side KeepToGround turned to last
+    platform::Vector3 headwayTarget;           // the goal whose distance is watched...
+    float headwayBest = 0.0f;                  // ...the nearest he came to it...
+    double headwaySince = 0.0;                 // ...and since when
+    double backOffUntil = 0.0;                 // walking back toward the land's middle
     platform::Vector3 pathGoal;
     double pathTime = -1.0;
     platform::Vector3 lastHero;
@@ -128,9 +139,19 @@ private:
     double nextSquadLook = 60.0;
     double healStandSince = -1.0;  // standing in a healing point that has not healed
     double healOutUntil = 0.0;     // stepping out of it to walk in again
+    double nextVideoSlot = 0.0;  // the next try at a slot that opens by video
     double nextEvolve = 120.0;  // the first casting after two minutes
     std::vector<game::BattleArea*> areasOf;  // one land's areas, for a look
     std::map<std::string, int> pressesOnScreen;
+
+    // Travelling back to grind on an earlier map.
+    int grindFor = 0;          // the map (1-based) whose groups the squad could not beat; 0: none
+    float needPower = 0.0f;    // the weakest group seen there
+    int wantMap = 0;           // the map to choose on the map screen; 0: the next one
+    bool travelling = false;   // on its way back (reported once)
+    float grindPower = 0.0f;   // the squad's full power at its best while grinding
+    double grindGrewAt = 0.0;  // when that last grew
+    double lastExperienceTime = 0.0;
 
     // Goals that lead nowhere.
     Goal watchedGoal = Goal::Wait;
@@ -152,6 +173,7 @@ private:
     int lastSpecies = 0;
     int lastEvolved = 0;
     std::vector<std::vector<bool>> landsOpen;
+    std::vector<bool> slotsOpen;
     std::vector<std::vector<int>> gateCoins;
     bool wasDead = false;
     bool recording = false;

@@ -60,6 +60,11 @@ void PlayerCombat::OnPetSpawn(Pet* pet) {
         platform::Log::Info("{} Increase atk", pet->GetNode().Name());
         pet->IncreaseAtk(BoostShare);
     }
+    // A pet brought back while a battle runs (a healing point or the healing
+    // button during an accepted rare fight) joins it: left following the hero, it
+    // never struck back, and a rare monster that the hero had walked away from
+    // kept the game in battle for good, with every other area shut to him.
+    if (!pet->dead && battleArea.Get() != nullptr) SetTargetToPet(pet);
 }
 
 std::vector<MonsterControl*>& PlayerCombat::PetAlive() {

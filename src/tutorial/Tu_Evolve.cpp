@@ -13,6 +13,7 @@
 #include "ui/BoxUIInfoPet.h"
 #include "ui/PopEvolve.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenLayout.h"
 #include "ui/UIGamePlay.h"
 
 namespace game {
@@ -25,6 +26,13 @@ namespace ui = platform::ui;
 
 constexpr float FrameMargin = 24.0f;
 
+using ScreenLayout::At;
+using ScreenLayout::Backdrop;
+using ScreenLayout::FromTop;
+using ScreenLayout::Label;
+using ScreenLayout::Panel;
+using ScreenLayout::Place;
+
 }  // namespace
 
 Tu_Evolve& Tu_Evolve::Create(platform::Scene& scene, Node* parent) {
@@ -33,26 +41,17 @@ Tu_Evolve& Tu_Evolve::Create(platform::Scene& scene, Node* parent) {
     auto& overlay = root->AddComponent<Tu_Evolve>();
 
     // The dim catches every touch, so only the box in the frame can be pressed.
-    Node* dim = scene.CreateNode("Dim", root);
-    dim->AddComponent<ui::RectTransform>().Stretch();
-    dim->AddComponent<ui::Image>().color = Color::Rgb(0x000000, 0.6f);
+    Backdrop(scene, root, "Dim", Color::Rgb(0x000000, 0.6f));
 
-    Node* frame = scene.CreateNode("Rect", root);
-    auto& frameRect = frame->AddComponent<ui::RectTransform>();
-    frameRect.sizeDelta = {UIGamePlay::BoxHeight + FrameMargin * 2, UIGamePlay::BoxHeight + FrameMargin * 2};
-    auto& frameImage = frame->AddComponent<ui::Image>();
-    frameImage.color = Color::Rgb(0xffe066, 0.25f);
-    frameImage.cornerRadius = 36;
+    auto& frameImage = Panel(scene, root, "Rect", Color::Rgb(0xffe066, 0.25f), 36);
+    Node* frame = &frameImage.GetNode();
+    Place(frame, {UIGamePlay::BoxHeight + FrameMargin * 2, UIGamePlay::BoxHeight + FrameMargin * 2}, {});
     frameImage.outlineWidth = 10;
     frameImage.outlineColor = Color::Rgb(0xffe066);
     overlay.rect = frame;
 
     BoxUIInfoPet& copy = BoxUIInfoPet::Create(scene, frame, 0);
-    if (auto* r = copy.GetNode().GetComponent<ui::RectTransform>()) {
-        r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        r->pivot = {0.5f, 0.5f};
-        r->SetAnchoredPosition({0, 0});
-    }
+    At(&copy.GetNode(), {0.5f, 0.5f}, {UIGamePlay::BoxWidth, UIGamePlay::BoxHeight});
     Tu_Evolve* self = &overlay;
     if (copy.btnEvolve != nullptr) {
         copy.btnEvolve->GetNode().SetName("BtnTutorialEvolve");
@@ -62,16 +61,10 @@ Tu_Evolve& Tu_Evolve::Create(platform::Scene& scene, Node* parent) {
 
     // On the screen, not in the frame: a frame in the corner would push the line
     // off the edge. SetBoxEvolve puts it under the frame.
-    Node* line = scene.CreateNode("TxtEvolve", root);
-    auto& lineRect = line->AddComponent<ui::RectTransform>();
-    lineRect.SetAnchors({0.5f, 1}, {0.5f, 1});
-    lineRect.pivot = {0.5f, 1};
-    lineRect.sizeDelta = {960, 80};
-    lineRect.SetAnchoredPosition({0, -(UIGamePlay::Margin + UIGamePlay::BoxHeight + FrameMargin + 40)});
-    overlay.line = line;
-    auto& text = line->AddComponent<ui::Text>("Your pet can evolve! Tap it");
-    text.fontSize = 52;
+    auto& text = Label(scene, root, "TxtEvolve", "Your pet can evolve! Tap it", 52);
+    FromTop(&text.GetNode(), {960, 80}, UIGamePlay::Margin + UIGamePlay::BoxHeight + FrameMargin + 40);
     text.color = Color::Rgb(0xffffff);
+    overlay.line = &text.GetNode();
 
     root->SetActive(false);
     return overlay;

@@ -8,12 +8,12 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/BannerStrip.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialController.h"
 #include "ui/PopTame.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenLayout.h"
 #include "ui/UIGamePlay.h"
 
 namespace game {
@@ -27,6 +27,13 @@ namespace ui = platform::ui;
 // Over the HUD's inventory corner button, which is hidden until this step ends.
 constexpr float ButtonSize = 230.0f;
 
+using ScreenLayout::At;
+using ScreenLayout::Backdrop;
+using ScreenLayout::FramedButton;
+using ScreenLayout::Label;
+using ScreenLayout::Pinned;
+using ScreenLayout::Stretched;
+
 }  // namespace
 
 Tu_Invetory& Tu_Invetory::Create(platform::Scene& scene, Node* parent) {
@@ -34,35 +41,18 @@ Tu_Invetory& Tu_Invetory::Create(platform::Scene& scene, Node* parent) {
     root->AddComponent<ui::RectTransform>().Stretch();
     auto& overlay = root->AddComponent<Tu_Invetory>();
 
-    Node* dim = scene.CreateNode("Dim", root);
-    dim->AddComponent<ui::RectTransform>().Stretch();
-    dim->AddComponent<ui::Image>().color = Color::Rgb(0x000000, 0.6f);
+    Backdrop(scene, root, "Dim", Color::Rgb(0x000000, 0.6f));
 
-    Node* button = scene.CreateNode("BtnTutorialInventory", root);
-    auto& r = button->AddComponent<ui::RectTransform>();
-    r.SetAnchors({0, 0}, {0, 0});
-    r.pivot = {0, 0};
-    r.sizeDelta = {ButtonSize, ButtonSize};
-    r.SetAnchoredPosition({UIGamePlay::Margin - 4,
-                           platform::services::BannerStrip::Height + UIGamePlay::BannerGap - 20});
-    auto& image = button->AddComponent<ui::Image>();
-    image.color = Color::Rgb(0x8a5a2b);
-    image.cornerRadius = 52;
-    image.outlineWidth = 10;
-    image.outlineColor = Color::Rgb(0xffe066);
-    Node* label = scene.CreateNode("Label", button);
-    label->AddComponent<ui::RectTransform>().Stretch();
-    label->AddComponent<ui::Text>("Book").fontSize = 56;
+    ui::Button& button =
+        FramedButton(scene, root, "BtnTutorialInventory", Color::Rgb(0x8a5a2b), 52, 10, Color::Rgb(0xffe066));
+    Pinned(&button.GetNode(), {0, 0}, {ButtonSize, ButtonSize},
+           {UIGamePlay::Margin - 4, platform::services::BannerStrip::Height + UIGamePlay::BannerGap - 20});
+    Stretched(&Label(scene, &button.GetNode(), "Label", "Book", 56).GetNode());
     Tu_Invetory* self = &overlay;
-    button->AddComponent<ui::Button>().onClick = [self] { self->OpenInventory(); };
+    button.onClick = [self] { self->OpenInventory(); };
 
-    Node* line = scene.CreateNode("TxtInventory", root);
-    auto& lineRect = line->AddComponent<ui::RectTransform>();
-    lineRect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    lineRect.sizeDelta = {960, 90};
-    lineRect.SetAnchoredPosition({0, platform::services::BannerStrip::Height + ButtonSize + 120});
-    auto& text = line->AddComponent<ui::Text>("Your new monster is in the book");
-    text.fontSize = 56;
+    auto& text = Label(scene, root, "TxtInventory", "Your new monster is in the book", 56);
+    At(&text.GetNode(), {0.5f, 0}, {960, 90}, {0, platform::services::BannerStrip::Height + ButtonSize + 120});
     text.color = Color::Rgb(0xffffff);
 
     root->SetActive(false);

@@ -13,6 +13,7 @@
 #include "tutorial/Tu_Evolve.h"
 #include "tutorial/Tu_Invetory.h"
 #include "ui/BoxUIInfoPet.h"
+#include "ui/ScreenLayout.h"
 #include "ui/UIGamePlay.h"
 #include "ui/UIManager.h"
 
@@ -25,25 +26,15 @@ namespace {
 constexpr int OverlayOrder = 5;
 
 platform::Node* Hint(platform::Scene& scene, platform::Node* parent, const char* name, const char* text) {
-    namespace ui = platform::ui;
     platform::Node* node = scene.CreateNode(name, parent);
-    auto& r = node->AddComponent<ui::RectTransform>();
     // Just over the joystick's resting spot, under the hero: the top of the screen
     // is where the way ahead, and the arrow over the step's target, usually show.
-    r.SetAnchors({0.5f, 0}, {0.5f, 0});
-    r.pivot = {0.5f, 0};
-    r.sizeDelta = {900, 110};
-    r.SetAnchoredPosition({0, 560});
-    auto& back = node->AddComponent<ui::Image>();
-    back.color = platform::Color::Rgb(0x1b2030, 0.8f);
-    back.cornerRadius = 40;
+    ScreenLayout::Pinned(node, {0.5f, 0}, {900, 110}, {0, 560});
+    auto& back = ScreenLayout::Shape(node, platform::Color::Rgb(0x1b2030, 0.8f), 40);
     back.outlineWidth = 6;
     back.outlineColor = platform::Color::Rgb(0xffe066);
-    back.raycastTarget = false;
-    platform::Node* line = scene.CreateNode("Text", node);
-    line->AddComponent<ui::RectTransform>().Stretch();
-    auto& label = line->AddComponent<ui::Text>(text);
-    label.fontSize = 46;
+    auto& label = ScreenLayout::Label(scene, node, "Text", text, 46);
+    ScreenLayout::Stretched(&label.GetNode());
     label.color = platform::Color::Rgb(0xffffff);
     node->SetActive(false);
     return node;

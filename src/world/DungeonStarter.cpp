@@ -7,9 +7,8 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/ScreenLayout.h"
 #include "world/GroundBox.h"
 
 #include <cctype>
@@ -62,14 +61,8 @@ DungeonStarter& DungeonStarter::Build(platform::Scene& scene, platform::Node* ca
 
     platform::Node* loading = scene.CreateNode("DungeonLoading", canvas);
     loading->AddComponent<platform::ui::Canvas>().sortOrder = 5;
-    platform::Node* black = scene.CreateNode("Backdrop", loading);
-    black->AddComponent<platform::ui::RectTransform>().Stretch();
-    black->AddComponent<platform::ui::Image>().color = Color::Rgb(0x0d0b12);
-    platform::Node* label = scene.CreateNode("Label", loading);
-    label->AddComponent<platform::ui::RectTransform>().sizeDelta = {900, 200};
-    auto& text = label->AddComponent<platform::ui::Text>("Digging the dungeon...");
-    text.fontSize = 64;
-    text.bold = true;
+    ScreenLayout::Backdrop(scene, loading, "Backdrop", Color::Rgb(0x0d0b12));
+    ScreenLayout::Label(scene, loading, "Label", "Digging the dungeon...", 64, {900, 200}, {}).bold = true;
 
     auto& starter = root->AddComponent<DungeonStarter>();
     starter.generator = &generator;

@@ -22,8 +22,10 @@ void GateTele::OnTriggerEnter(platform::Node& other) {
         canTele = false;
         StartRoutine(IeTele());
     }
-    // Reaching the gate passes the level, whether or not he can go through now.
+    // Reaching the gate passes the level, whether or not he can go through now;
+    // the way back from a map's start land passes nothing.
     const int level = GameManager::ins != nullptr ? GameManager::ins->mapChoice : 0;
+    if (LeadsBack()) return;
     FirebaseManager::LogEvent("level_passed", level);
     AdjustManager::LevelPassed(level);
     if (level == 11 && mapNext == 11) FirebaseManager::LogEvent("level_max", 12);
@@ -33,13 +35,21 @@ void GateTele::OnTriggerExit(platform::Node& other) {
     if (other.CompareTag(Tags::Player)) canTele = true;
 }
 
+bool GateTele::LeadsBack() const {
+    const GameManager* gm = GameManager::ins;
+    return gm != nullptr && mapNext < gm->mapChoice - 1;
+}
+
 platform::Routine GateTele::IeTele() {
     if (zoneBasic != nullptr) zoneBasic->SetActive(true);
     GameManager* gm = GameManager::ins;
+    // The map a way back leads to was open already.
     if (gm != nullptr && mapNext >= 0 && static_cast<size_t>(mapNext) < gm->mapData.size()) {
-        MapData& next = gm->mapData[static_cast<size_t>(mapNext)];
-        next.locationCanGo = true;
-        next.Save();
+        if (!LeadsBack()) {
+            MapData& next = gm->mapData[static_cast<size_t>(mapNext)];
+            next.locationCanGo = true;
+            next.Save();
+        }
     } else {
         platform::Log::Warning("{}: no map {} to unlock", GetNode().Name(), mapNext);
     }

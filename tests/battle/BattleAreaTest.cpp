@@ -234,6 +234,50 @@ TEST_F(BattleAreas, AnAcceptedRareFightStopsTheRareClock) {
     EXPECT_FLOAT_EQ(area->RareLeft(), left) << "a rare monster in a fight does not leave";
 }
 
+// A pet beaten in a battle and brought back before it ends (a healing point, the
+// healing button, the revive screen) fights on. Left following the hero, the
+// pets of a rare fight the hero had walked out of were struck down one by one
+// and never struck back: the fight, and the game's battle state that shuts every
+// other area, never ended.
+TEST_F(BattleAreas, APetBroughtBackWhileABattleRunsJoinsIt) {
+    std::vector<Pet*> pets = TwoPets();
+    struct Case {
+        const char* name;
+        StatusBattle kind;
+        Vector3 centre;
+    };
+    for (const Case& c : {Case{"a normal group, the hero inside", StatusBattle::MonsterNormal, Centre},
+                          Case{"an accepted rare fight, the hero gone", StatusBattle::MonsterRare, {0, 0, -12}}}) {
+        SCOPED_TRACE(c.name);
+        BattleArea* area = MakeArea(c.centre, Table({1}, {2}, {30}));
+        SpawnUntil(area, c.kind);
+        PutHero(c.centre);
+        if (c.kind == StatusBattle::MonsterRare) {
+            area->playerCombat = hero->playerCombat;
+            hero->playerCombat->FightRare(area);
+            PutHero({0, 0, 0});
+        }
+        ASSERT_EQ(hero->playerCombat->battleArea, area);
+        game::MySquad& slot = gm->squadPetUse[0];
+        slot.monster->TakeDamage(1e9f);
+        ASSERT_EQ(hero->playerCombat->PetAlive().size(), 1u);
+        hero->playerCombat->OnHealthArea();
+
+        auto* back = dynamic_cast<Pet*>(slot.monster);
+        ASSERT_NE(back, nullptr);
+        ASSERT_FALSE(back->dead);
+        EXPECT_EQ(back->statePet, StatePet::Fight);
+        ASSERT_NE(back->monsterTarget, nullptr);
+        const auto alive = area->MonsterAlive();
+        EXPECT_NE(std::find(alive.begin(), alive.end(), back->monsterTarget), alive.end());
+
+        // Over: the pets of the next case start from following the hero.
+        for (MonsterControl* m : alive) m->TakeDamage(1e9f);
+        ASSERT_EQ(area->statusBattle, StatusBattle::Clear);
+        EXPECT_EQ(gc->gameState, game::GameState::None);
+    }
+}
+
 TEST_F(BattleAreas, AnOpponentThatDiesIsReplacedByAnotherLivingOne) {
     std::vector<Pet*> pets = TwoPets();
     BattleArea* area = MakeArea(Centre, Table({1}, {3}, {1}));

@@ -81,13 +81,26 @@ TEST_F(EventsTest, EveryStepIntoATeleportGatePassesTheLevelAndTheEleventhMapsGat
         SCOPED_TRACE(c.map);
         TravelTo(c.map);
         ASSERT_EQ(Gm().mapChoice, c.map);
-        tele = game->GetScene().FindObjectOfType<game::GateTele>(true);
+        // The gate that leads on, and from map 2 on the way back on the start land,
+        // which passes no level.
+        std::vector<game::GateTele*> teles;
+        Map().GetNode().GetComponentsInChildren(teles, true);
+        tele = nullptr;
+        game::GateTele* back = nullptr;
+        for (game::GateTele* t : teles) (t->LeadsBack() ? back : tele) = t;
         ASSERT_NE(tele, nullptr);
+        EXPECT_EQ(back != nullptr, c.map > 1);
         game::LandControl* land = tele->GetNode().GetComponentInParent<game::LandControl>();
         ASSERT_NE(land, nullptr);
         land->GetNode().SetActive(true);
         // Busy, he is not taken through; each walk in passes the level all the same.
         Hero().SetStatus(game::PlayerStatus::UIShow);
+        if (back != nullptr) {
+            Hero().main->SetPosition(back->GetNode().Position());
+            Frames(2);
+            Hero().main->SetPosition(back->GetNode().Position() + platform::Vector3{0, 0, -4});
+            Frames(2);
+        }
         for (int visit = 0; visit < 2; ++visit) {
             Hero().main->SetPosition(tele->GetNode().Position());
             Frames(2);

@@ -14,6 +14,7 @@
 #include "world/GateTele.h"
 #include "world/LandControl.h"
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -213,6 +214,32 @@ TEST_F(Gates, TheTeleportGateUnlocksTheNextMapAndOpensTheMapScreen) {
     Start();
     EXPECT_EQ(Gm().mapChoice, 2);
     EXPECT_TRUE(Gm().mapData[1].locationCanGo) << "the unlock was saved";
+}
+
+// A squad too weak for a new map's first areas is not held there: the start land
+// has a way back to the map screen, open from the moment he arrives.
+TEST_F(Gates, TheStartLandOfANewMapHasAWayBackToTheMapScreen) {
+    Start();
+    for (auto& tile : Gm().mapData[0].tileMapDatas) tile.isOpen = true;  // map 1 done
+    Gm().mapData[1].locationCanGo = true;
+    TravelTo(2);
+    ASSERT_EQ(Gm().mapChoice, 2);
+    for (size_t i = 1; i < Map().dataMap->tileMapDatas.size(); ++i) EXPECT_FALSE(Tile(static_cast<int>(i)).isOpen);
+    std::vector<game::GateTele*> teles;
+    Map().GetNode().GetComponentsInChildren(teles);  // only what is on show
+    game::GateTele* back = nullptr;
+    for (game::GateTele* t : teles) back = t->LeadsBack() ? t : back;
+    ASSERT_NE(back, nullptr) << "no way back on show on the start land";
+    EXPECT_FALSE(Gm().mapData[2].locationCanGo);
+
+    Hero().main->SetPosition(back->GetNode().Position());
+    ASSERT_TRUE(RunUntil([] { return game::UIManager::ins->current == game::MenuUI::ChoiceMap; }, 180));
+    EXPECT_FALSE(Gm().mapData[2].locationCanGo) << "the way back unlocks nothing";
+    ASSERT_EQ(PressWidget(game->GetScene(), "BtnMap1"), PressResult::Pressed);
+    ASSERT_TRUE(RunUntil([this] { return HeroFree() && Gm().mapChoice == 1; }, 900));
+    EXPECT_LT(std::hypot(HeroPosition().x - Map().pointGateTele->Position().x,
+                         HeroPosition().z - Map().pointGateTele->Position().z), 0.1f)
+        << "back on map 1 beside the gate that leads on";
 }
 
 }  // namespace

@@ -112,11 +112,23 @@ TEST_P(MapScenes, MatchTheWorldData) {
         EXPECT_EQ(tutorial, index == 0 && i == 0) << "the tutorial land is land 0 of the first map";
     }
 
+    // One gate leads on (the last map's to itself); from the second map on, one on
+    // the start land leads back to the map screen.
     std::vector<game::GateTele*> teles;
     map->GetNode().GetComponentsInChildren(teles, true);
-    ASSERT_EQ(teles.size(), 1u);
+    ASSERT_EQ(teles.size(), index == 0 ? 1u : 2u);
     const int maps = static_cast<int>(gm->mapData.size());
-    EXPECT_EQ(teles[0]->mapNext, index + 1 < maps ? index + 1 : index) << "it leads on (the last map to itself)";
+    for (game::GateTele* tele : teles) {
+        const game::LandControl* land = tele->GetNode().GetComponentInParent<game::LandControl>();
+        ASSERT_NE(land, nullptr);
+        if (tele->mapNext < index) {
+            EXPECT_EQ(tele->mapNext, index - 1);
+            EXPECT_EQ(land->indexLand, 0) << "the way back stands where the hero arrives";
+        } else {
+            EXPECT_EQ(tele->mapNext, index + 1 < maps ? index + 1 : index);
+            EXPECT_EQ(land->indexLand, static_cast<int>(map->allLandInMap.size()) - 1);
+        }
+    }
 
     std::vector<game::CheckShowHide*> switches;
     map->GetNode().GetComponentsInChildren(switches, true);

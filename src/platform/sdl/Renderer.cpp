@@ -52,6 +52,8 @@ void Renderer::Shutdown() {
     uiRenderer.Shutdown();
     DropTargets();
     targetWidth = targetHeight = 0;
+    framesRendered = 0;
+    worldDrawn = false;
 }
 
 void Renderer::DropTargets() {
@@ -134,22 +136,23 @@ void Renderer::Render(Scene& scene, Vector2 size) {
     glClearColor(view.background.r, view.background.g, view.background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    sceneRenderer.DrawSolid(scene, view);
-    // The sky goes behind the solid world, so only the pixels it shows in cost
-    // anything; see-through pieces blend over it. A lighter band towards the
-    // horizon gives the flat sky some depth.
-    Color horizon{view.background.r + (1 - view.background.r) * 0.45f,
-                  view.background.g + (1 - view.background.g) * 0.45f,
-                  view.background.b + (1 - view.background.b) * 0.45f, 1};
-    fillRenderer.Gradient(0, 0, size.x, size.y, view.background, horizon);
-    fillRenderer.Flush(size, FillRenderer::Layer::Behind);
-    sceneRenderer.DrawSeeThrough();
-
     View projectorView = view;
     widgets.Build(scene, size, [projectorView](Vector3 world, Vector2& screen, float& distance) {
         return projectorView.Project(world, screen, distance);
     });
-    uiRenderer.Draw(widgets, size);
+    // Under an image over the whole screen (a loading screen, a full-screen menu)
+    // neither the world nor the widgets before it are seen. The very first frame
+    // leaves them out, so the window shows something sooner; the next covered one
+    // still draws the world once, so that its shaders are ready (a software
+    // rasteriser compiles them on first use) before the cover goes.
+    const std::optional<size_t> cover = widgets.Cover();
+    const bool worldHidden = cover && (worldDrawn || framesRendered == 0);
+    ++framesRendered;
+    if (!worldHidden) {
+        DrawWorld(scene, size);
+        worldDrawn = true;
+    }
+    uiRenderer.Draw(widgets, size, cover && worldHidden ? *cover : 0);
     if (overlay) {
         overlay(fillRenderer, size);
         fillRenderer.Flush(size, FillRenderer::Layer::Over);
@@ -164,6 +167,19 @@ void Renderer::Render(Scene& scene, Vector2 size) {
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::DrawWorld(Scene& scene, Vector2 size) {
+    sceneRenderer.DrawSolid(scene, view);
+    // The sky goes behind the solid world, so only the pixels it shows in cost
+    // anything; see-through pieces blend over it. A lighter band towards the
+    // horizon gives the flat sky some depth.
+    Color horizon{view.background.r + (1 - view.background.r) * 0.45f,
+                  view.background.g + (1 - view.background.g) * 0.45f,
+                  view.background.b + (1 - view.background.b) * 0.45f, 1};
+    fillRenderer.Gradient(0, 0, size.x, size.y, view.background, horizon);
+    fillRenderer.Flush(size, FillRenderer::Layer::Behind);
+    sceneRenderer.DrawSeeThrough();
 }
 
 void Renderer::DrawModelView(const ui::WidgetDraw& item, const ui::ModelView& modelView) {

@@ -58,6 +58,7 @@ public:
 private:
     void EnsureTargets(int width, int height);
     void DropTargets();
+    void DrawWorld(Scene& scene, Vector2 size);
     void DrawModelView(const ui::WidgetDraw& item, const ui::ModelView& view);
 
     SceneRenderer sceneRenderer;
@@ -67,6 +68,8 @@ private:
     View view;
     int samples = 4;
     int targetWidth = 0, targetHeight = 0;
+    long framesRendered = 0;
+    bool worldDrawn = false;  // since Init
     GLuint msFramebuffer = 0, msColor = 0, msDepth = 0;
     GLuint framebuffer = 0, color = 0, depth = 0;
 };

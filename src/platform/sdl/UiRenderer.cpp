@@ -335,11 +335,13 @@ void UiRenderer::AddText(const ui::WidgetDraw& item, const ui::Text& text) {
     }
 }
 
-void UiRenderer::Draw(const ui::WidgetList& list, Vector2 screenSize) {
+void UiRenderer::Draw(const ui::WidgetList& list, Vector2 screenSize, size_t first) {
     vertices.clear();
     indices.clear();
     quads = 0;
-    for (const ui::WidgetDraw& item : list.Items()) {
+    const auto& items = list.Items();
+    for (size_t i = first; i < items.size(); ++i) {
+        const ui::WidgetDraw& item = items[i];
         if (auto* image = dynamic_cast<const ui::Image*>(item.graphic)) {
             AddImage(item, *image);
         } else if (auto* text = dynamic_cast<const ui::Text*>(item.graphic)) {

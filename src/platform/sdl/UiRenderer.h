@@ -30,7 +30,8 @@ public:
     bool Init(const std::string& fontRegular, const std::string& fontBold, std::string& error);
     void Shutdown();
 
-    void Draw(const ui::WidgetList& list, Vector2 screenSize);
+    // The list's items from `first` on.
+    void Draw(const ui::WidgetList& list, Vector2 screenSize, size_t first = 0);
 
     int LastQuadCount() const { return quads; }
 

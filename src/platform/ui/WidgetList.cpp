@@ -6,10 +6,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::ui {
 
@@ -27,6 +29,31 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 }  // namespace
+
+std::optional<size_t> WidgetList::Cover() const {
+    const Rect screen{0, 0, screenSize.x, screenSize.y};
+    // Within half a pixel: the edge pixels' centres are then inside the image.
+    auto contains = [](const Rect& outer, const Rect& inner) {
+        return outer.x <= inner.x + 0.5f && outer.y <= inner.y + 0.5f &&
+               outer.x + outer.width >= inner.x + inner.width - 0.5f &&
+               outer.y + outer.height >= inner.y + inner.height - 0.5f;
+    };
+    for (size_t i = items.size(); i-- > 0;) {
+        const WidgetDraw& item = items[i];
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        if (image == nullptr || item.canvas == nullptr || item.canvas->mode != CanvasMode::Screen) continue;
+        const float alpha = image->color.a * image->stateTint.a * item.alpha;
+        const bool opaqueOutline =
+            image->outlineWidth <= 0.0f || image->outlineColor.a * image->stateTint.a * item.alpha >= 0.999f;
+        if (alpha < 0.999f || !opaqueOutline || image->cornerRadius > 0.0f) continue;
+        if (image->fillMethod != FillMethod::None && image->FillAmount() < 1.0f) continue;
+        if (item.clipped && !contains(item.clip, screen)) continue;
+        const Affine2& m = item.rect->LocalToScreen();
+        if (std::abs(m.b) > 1e-4f || std::abs(m.c) > 1e-4f) continue;  // turned or sheared
+        if (contains(item.rect->ScreenRect(), screen)) return i;
+    }
+    return std::nullopt;
+}
 
 Camera* WidgetList::FindRenderCamera(Scene& scene) {
     std::vector<Camera*> cameras;

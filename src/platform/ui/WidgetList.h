@@ -4,7 +4,9 @@
 #include "platform/math/Vector3.h"
 #include "platform/ui/Affine2.h"
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -50,6 +52,11 @@ public:
     void Build(Scene& scene, Vector2 screenSize, const Projector& projector = nullptr);
 
     const std::vector<WidgetDraw>& Items() const { return items; }
+    // The last item that hides everything drawn before it, the world included: an
+    // opaque image on a screen canvas, square-cornered, unclipped and unturned,
+    // over the whole screen (a loading screen's or a full-screen menu's backdrop).
+    // Nothing when no item covers the screen.
+    std::optional<size_t> Cover() const;
     // The topmost graphic that catches a pointer at `screen` (pixels, origin top
     // left), or nothing.
     const WidgetDraw* Raycast(Vector2 screen) const;
