@@ -86,6 +86,9 @@ void Animator::Update(float dt) { Advance(dt); }
 
 void Animator::TakeTransition() {
     for (const AnimTransition& t : controller->transitions) {
+        // Most frames no trigger is set: such transitions are passed over before
+        // any name is compared.
+        if (t.condition == AnimTransition::Condition::Trigger && triggers.empty()) continue;
         bool fromHere = t.from == "Any" ? t.to != current : t.from == current;
         if (!fromHere) continue;
         bool holds = false;
