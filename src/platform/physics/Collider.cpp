@@ -27,7 +27,16 @@ Collider& Collider::AddBox(Node& node, Vector3 boxSize, bool trigger, Vector3 of
     return c;
 }
 
-Vector3 Collider::WorldCenter() const { return GetNode().TransformPoint(center); }
+Vector3 Collider::WorldCenter() const {
+    const Node& node = GetNode();
+    const uint64_t version = node.WorldVersion();
+    if (version != worldCenterVersion || !(center == worldCenterOffset)) {
+        worldCenter = node.TransformPoint(center);
+        worldCenterOffset = center;
+        worldCenterVersion = version;
+    }
+    return worldCenter;
+}
 
 float Collider::WorldRadius() const {
     Vector3 s = GetNode().LossyScale();

@@ -42,6 +42,11 @@ public:
 private:
     friend class Physics;
     Physics* physics = nullptr;
+    // WorldCenter kept for the node's world values and the offset it was worked
+    // out for: physics asks for every collider's centre every step, and most never move.
+    mutable Vector3 worldCenter;
+    mutable Vector3 worldCenterOffset;
+    mutable uint64_t worldCenterVersion = 0;
 };
 
 }  // namespace platform

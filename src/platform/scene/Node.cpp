@@ -137,6 +137,7 @@ void Node::UpdateWorld() const {
         worldScale = localScale;
     }
     worldDirty = false;
+    ++worldVersion;
 }
 
 void Node::SetPosition(Vector3 world) {

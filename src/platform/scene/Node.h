@@ -87,6 +87,12 @@ public:
         return worldScale;
     }
     void SetPositionAndRotation(Vector3 world, Quaternion rotation);
+    // Changes whenever the world values above are worked out again, so what is
+    // derived from them can be kept until it does.
+    uint64_t WorldVersion() const {
+        if (worldDirty) UpdateWorld();
+        return worldVersion;
+    }
 
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
@@ -176,6 +182,7 @@ private:
     mutable Quaternion worldRotation;
     mutable Vector3 worldScale{1, 1, 1};
     mutable bool worldDirty = true;
+    mutable uint64_t worldVersion = 0;  // counts the times the world values were worked out
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroyed = false;
