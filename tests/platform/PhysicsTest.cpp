@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,41 @@ TEST(Physics, ShapesOverlapByTheirWorldPlacement) {
         }
         w.Frame();
         EXPECT_EQ(!w.events.empty(), c.inside);
+    }
+}
+
+// A volume is where it stands this step, however it got there: carried by a
+// parent, by a grandparent, or by a new offset on the collider itself.
+TEST(Physics, AVolumeMovedByItsParentsOrItsOffsetIsWhereItNowStands) {
+    PhysicsWorld w;
+    w.Hero({10, 0, 0});
+    Node* grandparent = w.scene.CreateNode("grandparent");
+    Node* parent = w.scene.CreateNode("parent", grandparent);
+    Node* area = w.scene.CreateNode("area", parent);
+    Collider& volume = Collider::AddSphere(*area, 1.0f, true);
+    area->AddComponent<TriggerLog>(&w.events);
+    w.Frame();
+    ASSERT_TRUE(w.events.empty());
+
+    struct Step {
+        const char* what;
+        std::function<void()> move;
+        const char* heard;  // "" for nothing
+    };
+    const Step steps[] = {
+        {"the parent carries it over the hero", [&] { parent->SetLocalPosition({10, 0, 0}); }, "area enter:Player"},
+        {"standing still", [] {}, ""},
+        {"the grandparent carries it away", [&] { grandparent->SetLocalPosition({0, 0, 5}); }, "area exit:Player"},
+        {"its offset brings it back", [&] { volume.center = {0, 0, -5}; }, "area enter:Player"},
+        {"the parent turns it away about the grandparent", [&] { grandparent->SetRotation(Quaternion::Euler(0, 90, 0)); },
+         "area exit:Player"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        w.events.clear();
+        step.move();
+        w.Frame();
+        EXPECT_EQ(w.events.empty() ? std::string() : w.events.front(), step.heard);
     }
 }
 
