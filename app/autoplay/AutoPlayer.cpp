@@ -530,7 +530,8 @@ void AutoPlayer::Decide() {
     const bool tryAgain = Now() - grindGrewAt > options.stuckMinutes * 30.0;
     if (grinding && (FullPower() >= needPower || tryAgain)) {
         if (TravelTo(grindFor, hero)) return;
-    } else if (!grinding && MapAllOpen() && TravelTo(0, hero)) {
+    } else if (!grinding && MapAllOpen() && gm->mapChoice < static_cast<int>(gm->mapData.size()) && TravelTo(0, hero)) {
+        // (The last map's gate leads to itself: there the bot stays and fights.)
         return;
     }
 
