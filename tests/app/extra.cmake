@@ -68,7 +68,9 @@ set_tests_properties(Autoplay.LongE2E.ReachesMap2AndReplaysTheSameTimeline PROPE
 add_test(NAME Autoplay.LongE2E.ReachesTheLastMapAndReplaysTheSameTimeline
   COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/autoplay_reaches_map.sh
     $<TARGET_FILE:tamerlands-headless> ${CMAKE_BINARY_DIR}/test-data/autoplay-map12 16 12 --ads reward)
-set_tests_properties(Autoplay.LongE2E.ReachesTheLastMapAndReplaysTheSameTimeline PROPERTIES LABELS long-e2e TIMEOUT 900)
+# The longest test of the suite: started first, so the rest runs beside it.
+set_tests_properties(Autoplay.LongE2E.ReachesTheLastMapAndReplaysTheSameTimeline PROPERTIES LABELS long-e2e TIMEOUT 900
+  COST 1000)
 # Killed (SIGKILL) a moment into each kind of activity in turn on one folder, the
 # bot still reaches map 2 with no stuck report afterwards (label long-e2e).
 add_test(NAME Autoplay.LongE2E.RestartsInTheMiddleOfEveryActivityStillFinish
