@@ -4,9 +4,10 @@
     balance_plot.py OUT SEEDS
 
 Reads OUT/timeline-<seed>.jsonl for seeds 1..SEEDS and writes OUT/balance.png
-(lands opened and coins against game time, one line per seed, and the spread of
-the time to each milestone) and OUT/balance.txt (the milestone table, and the
-lands whose opening took far longer than the ones before: the walls).
+(lands opened and coins against game time, one line per seed, the spread of the
+time to each milestone, and the minutes each land took in the game's order) and
+OUT/balance.txt (the milestone table, the median minutes per land map by map, and
+the lands whose opening took far longer than the ones before: the walls).
 """
 
 import json
@@ -65,7 +66,7 @@ def main():
     out_dir, seeds = sys.argv[1], int(sys.argv[2])
     runs = {seed: read(os.path.join(out_dir, f"timeline-{seed}.jsonl")) for seed in range(1, seeds + 1)}
 
-    fig, axes = plt.subplots(3, 1, figsize=(10, 13))
+    fig, axes = plt.subplots(4, 1, figsize=(10, 17))
     for seed, events in runs.items():
         samples = [e for e in events if e["event"] == "sample"]
         if not samples:
@@ -96,6 +97,24 @@ def main():
     axes[2].set_title("Time to each milestone across seeds")
     axes[2].set_xlabel("game minutes")
     axes[2].grid(alpha=0.3)
+    # The curve the prices are tuned against: how long each land took to open, in the
+    # order a player opens them, each seed a dot and the median a line.
+    per_land = {}
+    for seed, events in runs.items():
+        for m, land, took, at in land_times(events):
+            per_land.setdefault((m, land), []).append(took)
+    keys = sorted(per_land)
+    for i, key in enumerate(keys):
+        axes[3].scatter([i] * len(per_land[key]), per_land[key], s=6, color="0.6")
+    axes[3].plot(range(len(keys)), [statistics.median(per_land[k]) for k in keys], color="C3", label="median")
+    for i, key in enumerate(keys):
+        if key[1] == 1 and key[0] > 1:
+            axes[3].axvline(i - 0.5, color="0.85", linewidth=0.8)
+    axes[3].set_title("Minutes to open each land, in the game's order (a grey line starts a map)")
+    axes[3].set_xlabel("land opened")
+    axes[3].set_ylabel("game minutes")
+    axes[3].legend(fontsize=8)
+    axes[3].grid(alpha=0.3)
     fig.tight_layout()
     fig.savefig(os.path.join(out_dir, "balance.png"), dpi=90)
 
@@ -103,6 +122,11 @@ def main():
     lines.append(f"{'milestone':<22}{'min':>8}{'median':>8}{'max':>8}{'seeds':>7}")
     for name, values in zip(order, data):
         lines.append(f"{name:<22}{min(values):8.1f}{statistics.median(values):8.1f}{max(values):8.1f}{len(values):7d}")
+    lines.append("")
+    lines.append("Median minutes to open each land (land 1 includes the walk from the map before):")
+    for m in sorted({k[0] for k in keys}):
+        row = " ".join(f"{statistics.median(per_land[k]):5.1f}" for k in keys if k[0] == m)
+        lines.append(f"  map {m:2d}: {row}")
     lines.append("")
     # A wall: a land that took more than three times the median of the five before it.
     walls = []

@@ -63,6 +63,7 @@ constexpr double SquadLookEvery = 60.0;  // seconds between looks at what the sq
 constexpr double EvolveEvery = 300.0;    // seconds between tries at an evolution (it takes a video)
 constexpr double FishEvery = 240.0;  // seconds between castings: fights come first
 constexpr double FishTapEvery = 0.12; // a finger reeling in taps about eight times a second
+constexpr double VideoSlotEvery = 600.0;  // seconds between tries at a slot that opens by video
 constexpr float BeatShare = 0.7f;    // a group is taken on up to this share of the squad's power
 constexpr double TryWeakestFor = 180.0;  // seconds of fighting a too-strong group for nothing
 
@@ -380,6 +381,10 @@ AutoPlayer::SquadPlan AutoPlayer::PlanSquad() const {
             slot.typeUnlock == game::MySquad::TypeUnlock::Level && highest >= slot.requiredMonster) {
             (gm->Coin() >= slot.price ? plan.openSlot : plan.saveFor) = static_cast<int>(i);
         }
+        if (!slot.unlock && plan.videoSlot < 0 && slot.typeUnlock == game::MySquad::TypeUnlock::Video &&
+            Now() >= nextVideoSlot) {
+            plan.videoSlot = static_cast<int>(i);
+        }
     }
     float best = 0.0f;
     for (size_t i = 0; i < records.size(); ++i) {
@@ -414,7 +419,9 @@ AutoPlayer::SquadPlan AutoPlayer::PlanSquad() const {
 void AutoPlayer::HandleInventory(double shown) {
     auto* inventory = game::UIManager::ins->inventory;
     if (inventory != nullptr && inventory->unlockSlot != nullptr && inventory->unlockSlot->GetNode().ActiveInHierarchy()) {
-        PressFirst({"Bg/BtnCoin", "Bg/BtnClose"});
+        // Coins where the panel takes them, else its video (the only way for some
+        // slots); a video that brings nothing leaves the panel up, to be closed.
+        PressFirst({"Bg/BtnCoin", "Bg/BtnVideo", "Bg/BtnClose"});
         return;
     }
     if (shown < 10.0) {
@@ -422,6 +429,14 @@ void AutoPlayer::HandleInventory(double shown) {
         if (plan.openSlot >= 0) {
             const std::string unlock = "BoxTeam " + std::to_string(plan.openSlot) + "/Lock/BtnUnlock";
             if (PressFirst({unlock.c_str()})) return;
+        }
+        if (plan.openSlot < 0 && plan.videoSlot >= 0) {
+            const std::string unlock = "BoxTeam " + std::to_string(plan.videoSlot) + "/Lock/BtnUnlock";
+            if (PressFirst({unlock.c_str()})) {
+                // Videos that bring nothing (none to be had) are not asked for again soon.
+                nextVideoSlot = Now() + VideoSlotEvery;
+                return;
+            }
         }
         if (plan.pet >= 0) {
             const bool picking = inventory != nullptr && inventory->selectReplacePet != nullptr &&
@@ -1117,6 +1132,16 @@ void AutoPlayer::Record() {
     lastSpecies = species;
     if (evolved > lastEvolved) timeline.Event(now, "evolution", {{"evolved", evolved}});
     lastEvolved = evolved;
+    for (size_t i = 0; i < gm->squadPetUse.size(); ++i) {
+        const bool open = gm->squadPetUse[i].unlock;
+        if (i < slotsOpen.size() && open && !slotsOpen[i]) {
+            timeline.Event(now, "slot_opened",
+                           {{"slot", static_cast<int>(i)},
+                            {"by", gm->squadPetUse[i].typeUnlock == game::MySquad::TypeUnlock::Video ? "video" : "coins"}});
+        }
+    }
+    slotsOpen.resize(gm->squadPetUse.size());
+    for (size_t i = 0; i < gm->squadPetUse.size(); ++i) slotsOpen[i] = gm->squadPetUse[i].unlock;
     const bool dead = gc->gameState == game::GameState::Dead ||
                       (game::UIManager::ins != nullptr && game::UIManager::ins->current == game::MenuUI::Revive);
     if (dead && !wasDead) timeline.Event(now, "defeat", {{"map", gm->mapChoice}});
@@ -1291,6 +1316,14 @@ void AutoPlayer::CheckStop() {
             where["reason"] = "grinding for map " + std::to_string(grindFor) + ", the squad's power did not grow for " +
                               std::to_string(static_cast<int>(options.stuckMinutes)) + " minutes";
             where["grind"] = {{"for", grindFor}, {"power", std::round(grindPower)}, {"need", std::round(needPower)}};
+            // Shown levels of the squad, an E for evolved: whether it stands at the cap.
+            nlohmann::json levels = nlohmann::json::array();
+            for (const game::MySquad& slot : gm->squadPetUse) {
+                if (!slot.unlock || slot.idPet < 0 || slot.idPet >= static_cast<int>(gm->myCollectionDatas.size())) continue;
+                const game::DataMyCollection& record = gm->myCollectionDatas[static_cast<size_t>(slot.idPet)];
+                levels.push_back(std::to_string(record.levelMonster + 1) + (record.evolve ? "E" : ""));
+            }
+            where["grind"]["squadLevels"] = levels;
         }
         if (std::getenv("TAMERLANDS_BOT_TRACE") != nullptr) DumpAreas();
         timeline.Event(now, "stuck", where);

@@ -62,9 +62,10 @@ private:
     struct SquadPlan {
         int openSlot = -1;  // a locked slot to open with coins
         int saveFor = -1;   // a locked slot offered whose price the coins do not cover yet
+        int videoSlot = -1; // a locked slot that opens by video
         int pet = -1;       // a collection pet (its record's index) to field...
         int slot = -1;      // ...in this slot
-        bool Any() const { return openSlot >= 0 || pet >= 0; }
+        bool Any() const { return openSlot >= 0 || videoSlot >= 0 || pet >= 0; }
     };
 
     double Now() const;
@@ -138,6 +139,7 @@ private:
     double nextSquadLook = 60.0;
     double healStandSince = -1.0;  // standing in a healing point that has not healed
     double healOutUntil = 0.0;     // stepping out of it to walk in again
+    double nextVideoSlot = 0.0;  // the next try at a slot that opens by video
     double nextEvolve = 120.0;  // the first casting after two minutes
     std::vector<game::BattleArea*> areasOf;  // one land's areas, for a look
     std::map<std::string, int> pressesOnScreen;
@@ -171,6 +173,7 @@ private:
     int lastSpecies = 0;
     int lastEvolved = 0;
     std::vector<std::vector<bool>> landsOpen;
+    std::vector<bool> slotsOpen;
     std::vector<std::vector<int>> gateCoins;
     bool wasDead = false;
     bool recording = false;

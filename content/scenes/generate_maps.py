@@ -32,6 +32,7 @@ BRIDGE_WIDTH = 4.0
 AREA_RADIUS = 3.0   # trigger volume of a battle area
 FISH_RADIUS = 2.5
 SLOT = 7.0          # distance of the object slots from a land's centre
+INNER_SLOT = 8.8    # an area on the corner a lane's short cut crosses: its edge meets the shore
 SHOW_RADIUS = 32.0  # CheckShowHide: a land is live while the hero is this near its centre
 
 # The look of each map group: land tops, shore band, water, sky, the light's
@@ -605,10 +606,15 @@ def build_map(map_index, entry, lands):
         inner = {(a[0] + b[0], a[1] + b[1]) for a in lane_dirs for b in lane_dirs if a[0] * b[0] + a[1] * b[1] == 0}
         corners = [c for c in corners if c not in inner] + [c for c in corners if c in inner]
         edges = [d for d in [(0, -1), (-1, 0), (1, 0), (0, 1)] if d not in out_dirs and d != in_dir]
+        # A fourth area takes the corner the short cut crosses: set out toward the shore,
+        # far enough from the cut that the hero passing to the gate does not walk in.
+        area_spots = []
         for j in range(areas):
             sx, sz = corners[j % 4]
+            out = INNER_SLOT if (sx, sz) in inner else SLOT
+            area_spots.append((sx * out, sz * out))
             kind = "BattleTutorial" if tutorial_map and i == 0 and j == 0 else "BattleArea"
-            children.append(node(f"Land {i} Area {j}", [sx * SLOT, 0, sz * SLOT],
+            children.append(node(f"Land {i} Area {j}", [sx * out, 0, sz * out],
                                  [{"type": kind, "radius": AREA_RADIUS}, floor_model(theme)]))
         free_edges = list(edges)
 
@@ -665,7 +671,7 @@ def build_map(map_index, entry, lands):
             point_tele = (cx + tx - d[0] * 3.0, 0.0, cz + tz - d[1] * 3.0)
 
         # Props along the shore, clear of the lanes and the slots.
-        blocked = [(sx * SLOT, sz * SLOT) for sx, sz in corners[:areas]]
+        blocked = list(area_spots)
         blocked += [(0.0, 0.0), (SLOT, 0.0), (-SLOT, 0.0), (0.0, SLOT), (0.0, -SLOT)]
         lanes = out_dirs + ([in_dir] if in_dir else [])
         placed = 0
