@@ -117,6 +117,11 @@ void CanCauCa::LateUpdate(float dt) {
     // The rod's lift above level, degrees, and how far the line is out (0 on the rod, 1 in the water).
     float lift = 35.0f, out = 0.0f;
     const std::string& state = animCau->CurrentState();
+    // At rest the pose holds still (the float hangs, nothing bobs): posed once, it
+    // stays, and the rod costs nothing through a whole fight on the map.
+    const bool resting = state == StateIdle;
+    if (resting && posedResting) return;
+    posedResting = resting;
     const float t = animCau->StateTime();
     if (state == StateThrow) {
         // Back over the shoulder, then forward and out.

@@ -55,6 +55,7 @@ private:
     platform::Node* bobber = nullptr;
     platform::Node* parent = nullptr;    // where a caught monster hangs, at the line's end
     float bob = 0.0f;                    // seconds of the float's bobbing
+    bool posedResting = false;           // the rod stands in its resting pose
 };
 
 }  // namespace game

@@ -140,7 +140,12 @@ void InfoMonsterUI::ShowTextNew() {
 
 void InfoMonsterUI::Update(float /*dt*/) {
     if (!rectText->ActiveSelf()) return;
-    auto* rect = rectText->GetComponent<ui::RectTransform>();
+    if (const uint64_t now = GetScene().StructureVersion(); textRectVersion != now || textRectOf != rectText) {
+        textRect = rectText->GetComponent<ui::RectTransform>();
+        textRectOf = rectText;
+        textRectVersion = now;
+    }
+    ui::RectTransform* rect = textRect;
     float t = GetClock().Time();
     rect->SetAnchoredPosition({0.0f, std::sin(speed * t) * distance + LabelHeight});
 }

@@ -3,6 +3,8 @@
 #include "platform/pool/Template.h"
 #include "platform/scene/Behaviour.h"
 
+#include <cstdint>
+
 namespace platform {
 class Node;
 namespace ui {
@@ -50,6 +52,10 @@ public:
 
 private:
     bool rare = false;
+    // The labels' widget, looked up again only after the scene's structure changed.
+    platform::ui::RectTransform* textRect = nullptr;
+    const platform::Node* textRectOf = nullptr;
+    uint64_t textRectVersion = 0;
     float speed = 5.0f;      // radians per second of the bobbing
     float distance = 10.0f;  // canvas units of the bobbing
 };

@@ -88,10 +88,18 @@ platform::Node* WaypointEnemy::NearestBattle() const {
     return best;
 }
 
+void WaypointEnemy::FindWidget() {
+    const uint64_t now = GetScene().StructureVersion();
+    if (widgetVersion == now) return;
+    rect = GetNode().GetComponent<platform::ui::RectTransform>();
+    canvas = GetNode().GetComponentInParent<platform::ui::Canvas>();
+    widgetVersion = now;
+}
+
 void WaypointEnemy::LateUpdate(float dt) {
     if (nearestBattle) target = platform::NodeRef(NearestBattle());
     platform::Node* aim = target.Get();
-    auto* rect = GetNode().GetComponent<platform::ui::RectTransform>();
+    FindWidget();
     if (cam == nullptr || rect == nullptr || aim == nullptr) {
         if (img != nullptr) img->GetNode().SetActive(false);
         arrowShown = false;
@@ -101,7 +109,6 @@ void WaypointEnemy::LateUpdate(float dt) {
     maxX = screen.x - minX;
     maxY = screen.y - minY;
     const Vector2 centre{screen.x * 0.5f, screen.y * 0.5f};
-    auto* canvas = GetNode().GetComponentInParent<platform::ui::Canvas>();
     const float scale = canvas != nullptr ? canvas->ScaleFactor(screen) : 1.0f;
 
     Vector3 p = cam->WorldToScreenPoint(aim->Position() + offset, screen);

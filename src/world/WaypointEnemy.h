@@ -7,7 +7,9 @@
 namespace platform {
 class Camera;
 namespace ui {
+class Canvas;
 class Image;
+class RectTransform;
 }
 }  // namespace platform
 
@@ -39,12 +41,18 @@ public:
 
 private:
     platform::Node* NearestBattle() const;
+    // Its own widget and the canvas above it, looked up again only after the
+    // scene's structure changed (both are asked for every frame).
+    void FindWidget();
 
     platform::Camera* cam = nullptr;  // the main camera when not set
     platform::Vector3 offset;         // added to the target before projecting
     float minX = 50.0f, maxX = 0.0f, minY = 50.0f, maxY = 0.0f;  // screen pixels
     platform::Vector3 lastPoint;
     bool arrowShown = false;
+    platform::ui::RectTransform* rect = nullptr;
+    platform::ui::Canvas* canvas = nullptr;
+    uint64_t widgetVersion = 0;  // the scene structure rect and canvas were found in
 };
 
 }  // namespace game

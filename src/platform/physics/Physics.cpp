@@ -37,6 +37,9 @@ WorldShape ShapeOf(const Collider& c) {
 
 // The shape a body is tested with: its node's own registered collider, else its point.
 WorldShape ShapeOf(const RigidBody& body) {
+    // The first collider almost always is the one; the walk below is for a node
+    // whose first collider is switched off.
+    if (const Collider* first = body.FirstCollider(); first != nullptr && first->IsRegistered()) return ShapeOf(*first);
     const Node& node = body.GetNode();
     for (const auto& b : node.Behaviours()) {
         auto* c = dynamic_cast<const Collider*>(b.get());

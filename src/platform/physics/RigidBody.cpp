@@ -1,5 +1,6 @@
 #include "platform/physics/RigidBody.h"
 
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -8,6 +9,15 @@ namespace platform {
 
 RigidBody::~RigidBody() {
     if (physics != nullptr) physics->Forget(this);
+}
+
+const Collider* RigidBody::FirstCollider() const {
+    const uint64_t now = GetScene().StructureVersion();
+    if (firstColliderVersion != now) {
+        firstCollider = GetNode().GetComponent<Collider>();
+        firstColliderVersion = now;
+    }
+    return firstCollider;
 }
 
 void RigidBody::OnEnable() {

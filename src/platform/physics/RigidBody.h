@@ -3,8 +3,11 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/Behaviour.h"
 
+#include <cstdint>
+
 namespace platform {
 
+class Collider;
 class Physics;
 
 // A moving body (the player's avatar). Physics moves its node by its velocity each step,
@@ -21,6 +24,9 @@ public:
     // The body stood on ground at the end of the last physics step.
     bool IsGrounded() const { return grounded; }
     bool IsRegistered() const { return physics != nullptr; }
+    // The first Collider on the body's node, registered or not; null without one.
+    // Found again only when the scene's structure has changed since.
+    const Collider* FirstCollider() const;
 
     ~RigidBody() override;
     void OnEnable() override;
@@ -31,6 +37,8 @@ private:
     friend class Physics;
     Physics* physics = nullptr;
     bool grounded = false;
+    mutable const Collider* firstCollider = nullptr;
+    mutable uint64_t firstColliderVersion = 0;  // the scene's structure it was found in
 };
 
 }  // namespace platform

@@ -4,8 +4,14 @@
 #include "platform/pool/Pool.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace platform {
+
+size_t Scene::NextFacilityKind() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 
 Scene::Scene(uint64_t seed) : random(seed), routines(clock) {
     root.reset(new Node(*this, nextId++, "Root"));

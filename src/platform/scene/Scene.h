@@ -11,7 +11,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -62,12 +61,14 @@ public:
     // root and reachable from the behaviours that need them; none is owned here.
     template <typename T>
     void SetFacility(T* facility) {
-        facilities[std::type_index(typeid(T))] = facility;
+        const size_t kind = FacilityKind<T>();
+        if (facilities.size() <= kind) facilities.resize(kind + 1, nullptr);
+        facilities[kind] = facility;
     }
     template <typename T>
     T* GetFacility() const {
-        auto it = facilities.find(std::type_index(typeid(T)));
-        return it == facilities.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t kind = FacilityKind<T>();
+        return kind < facilities.size() ? static_cast<T*>(facilities[kind]) : nullptr;
     }
 
     Pool& CreatePool(std::string name);
@@ -141,7 +142,15 @@ private:
     ScratchLists<Behaviour*> callLists;
     std::vector<uint64_t> pendingDestroy;  // ids: a parent's destruction frees its children
     std::vector<std::unique_ptr<Pool>> pools;
-    std::unordered_map<std::type_index, void*> facilities;
+    // One small number per facility type, the same in every scene: behaviours ask
+    // for facilities every frame, and an index is cheaper than hashing a type name.
+    static size_t NextFacilityKind();
+    template <typename T>
+    static size_t FacilityKind() {
+        static const size_t kind = NextFacilityKind();
+        return kind;
+    }
+    std::vector<void*> facilities;  // by FacilityKind
     bool registriesDirty = false;
 };
 
