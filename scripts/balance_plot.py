@@ -36,6 +36,7 @@ def read(path):
 def milestones(events):
     """Game minutes of the first taming, the first gate, each map reached, and how the run ended."""
     m = {}
+    highest = 1  # the run starts on map 1
     for e in events:
         t = e["t"] / 60.0
         kind = e["event"]
@@ -43,8 +44,10 @@ def milestones(events):
             m["first taming"] = t
         if kind == "land_opened" and "first gate" not in m:
             m["first gate"] = t
-        if kind == "map_reached":
-            m.setdefault(f"map {e['map']}", t)
+        # A way back to an earlier map (to grind there) is no milestone.
+        if kind == "map_reached" and e["map"] > highest:
+            highest = e["map"]
+            m[f"map {e['map']}"] = t
         if kind in ("finished", "stuck"):
             m["end (" + kind + ")"] = t
     return m

@@ -525,12 +525,16 @@ void AutoPlayer::Decide() {
     // 3. Every land open: on through the teleport gate; or, grinding on an earlier
     // map, on to the map it left once the squad at full health is as strong as the
     // weakest group it saw there (the one it tries first).
+    // On the way back, it keeps to it: the squad healed on the way could take on
+    // a group again, lose, and turn back to the gate, to and fro across the map.
+    if (travelling && TravelTo(gm->mapChoice - 1, hero)) return;
     // Grinding that has not made the squad grow for a while: a player tries again.
     const bool grinding = grindFor > gm->mapChoice;
     const bool tryAgain = Now() - grindGrewAt > options.stuckMinutes * 30.0;
     if (grinding && (FullPower() >= needPower || tryAgain)) {
         if (TravelTo(grindFor, hero)) return;
-    } else if (!grinding && MapAllOpen() && TravelTo(0, hero)) {
+    } else if (!grinding && MapAllOpen() && gm->mapChoice < static_cast<int>(gm->mapData.size()) && TravelTo(0, hero)) {
+        // (The last map's gate leads to itself: there the bot stays and fights.)
         return;
     }
 
@@ -960,44 +964,37 @@ Vector3 AutoPlayer::HeroPosition() const {
                                                                                  : Vector3{};
 }
 
-float AutoPlayer::SquadHealth(bool& anyDead) const {
+// The collection records of the squad's open, occupied slots.
+std::vector<const game::DataMyCollection*> AutoPlayer::SquadRecords() const {
     auto* gm = GameManager::ins;
-    float hp = 0.0f, max = 0.0f;
-    anyDead = false;
+    std::vector<const game::DataMyCollection*> records;
     for (const game::MySquad& slot : gm->squadPetUse) {
         if (!slot.unlock || slot.idPet < 0 || slot.idPet >= static_cast<int>(gm->myCollectionDatas.size())) continue;
-        const game::DataMyCollection& record = gm->myCollectionDatas[static_cast<size_t>(slot.idPet)];
-        hp += std::max(0.0f, record.hpCurrent);
-        max += record.maxHp;
-        anyDead = anyDead || record.Dead();
+        records.push_back(&gm->myCollectionDatas[static_cast<size_t>(slot.idPet)]);
+    }
+    return records;
+}
+
+float AutoPlayer::SquadHealth(bool& anyDead) const {
+    float hp = 0.0f, max = 0.0f;
+    anyDead = false;
+    for (const game::DataMyCollection* record : SquadRecords()) {
+        hp += std::max(0.0f, record->hpCurrent);
+        max += record->maxHp;
+        anyDead = anyDead || record->Dead();
     }
     return max > 0.0f ? hp / max : 1.0f;
 }
 
 // Strength as hit points times attack summed over the side: a rough but monotone
-// measure that is enough to choose which groups to take on.
-float AutoPlayer::SquadPower() const {
-    auto* gm = GameManager::ins;
+// measure that is enough to choose which groups to take on. `full`: at full
+// health, what it will be after a healing point, to weigh against groups seen
+// earlier.
+float AutoPlayer::Power(bool full) const {
     float hp = 0.0f, atk = 0.0f;
-    for (const game::MySquad& slot : gm->squadPetUse) {
-        if (!slot.unlock || slot.idPet < 0 || slot.idPet >= static_cast<int>(gm->myCollectionDatas.size())) continue;
-        const game::DataMyCollection& record = gm->myCollectionDatas[static_cast<size_t>(slot.idPet)];
-        hp += std::max(0.0f, record.hpCurrent);
-        atk += record.atkCurrent;
-    }
-    return hp * atk;
-}
-
-// The squad's strength at full health, by the same measure: what it will be after
-// a healing point, to weigh against groups seen earlier.
-float AutoPlayer::FullPower() const {
-    auto* gm = GameManager::ins;
-    float hp = 0.0f, atk = 0.0f;
-    for (const game::MySquad& slot : gm->squadPetUse) {
-        if (!slot.unlock || slot.idPet < 0 || slot.idPet >= static_cast<int>(gm->myCollectionDatas.size())) continue;
-        const game::DataMyCollection& record = gm->myCollectionDatas[static_cast<size_t>(slot.idPet)];
-        hp += record.maxHp;
-        atk += record.atkCurrent;
+    for (const game::DataMyCollection* record : SquadRecords()) {
+        hp += full ? record->maxHp : std::max(0.0f, record->hpCurrent);
+        atk += record->atkCurrent;
     }
     return hp * atk;
 }
@@ -1179,6 +1176,10 @@ long ResidentKilobytes() {
 
 // A long run must not grow: the pools settle at what a busy minute needs, and the
 // process's memory after the first hour stays within a margin of what it was then.
+// A map reached for the first time brings species not met before, whose pools
+// fill once: the measure starts again at the first look after such an arrival,
+// so what is held is that nothing grows while the bot plays on the maps it knows
+// (for hours on the last one, in a long run).
 void AutoPlayer::Soak() {
     auto* pools = game::PoolManager::ins;
     if (pools == nullptr) return;
@@ -1186,16 +1187,21 @@ void AutoPlayer::Soak() {
                                    pools->poolMonsterEnemy, pools->poolPet, pools->modelTame, pools->effect};
     nlohmann::json counts = nlohmann::json::object();
     int total = 0;
+    size_t inUse = 0;
     for (const platform::Pool* pool : all) {
         if (pool == nullptr) continue;
         counts[pool->Name()] = pool->InstanceCount();
         total += pool->InstanceCount();
+        inUse += pool->Spawned().size();
     }
     const long memory = ResidentKilobytes();
-    timeline.Event(Now(), "soak", {{"pools", counts}, {"rssKb", memory}});
-    if (Now() >= 3600.0 && soakBaseMemory == 0) {
+    const int highest = GameManager::ins->mapChoice > soakHighestMap ? GameManager::ins->mapChoice : soakHighestMap;
+    timeline.Event(Now(), "soak", {{"pools", counts}, {"inUse", inUse}, {"rssKb", memory}, {"map", GameManager::ins->mapChoice}});
+    if (Now() >= 3600.0 && (soakBaseMemory == 0 || highest > soakHighestMap)) {
         soakBaseMemory = memory;
         soakBasePools = total;
+        soakHighestMap = highest;
+        return;
     }
     if (soakBaseMemory == 0) return;
     std::string fault;
@@ -1318,10 +1324,8 @@ void AutoPlayer::CheckStop() {
             where["grind"] = {{"for", grindFor}, {"power", std::round(grindPower)}, {"need", std::round(needPower)}};
             // Shown levels of the squad, an E for evolved: whether it stands at the cap.
             nlohmann::json levels = nlohmann::json::array();
-            for (const game::MySquad& slot : gm->squadPetUse) {
-                if (!slot.unlock || slot.idPet < 0 || slot.idPet >= static_cast<int>(gm->myCollectionDatas.size())) continue;
-                const game::DataMyCollection& record = gm->myCollectionDatas[static_cast<size_t>(slot.idPet)];
-                levels.push_back(std::to_string(record.levelMonster + 1) + (record.evolve ? "E" : ""));
+            for (const game::DataMyCollection* record : SquadRecords()) {
+                levels.push_back(std::to_string(record->levelMonster + 1) + (record->evolve ? "E" : ""));
             }
             where["grind"]["squadLevels"] = levels;
         }

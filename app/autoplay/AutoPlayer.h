@@ -14,6 +14,7 @@
 
 namespace game {
 class BattleArea;
+class DataMyCollection;
 class Game;
 class GateTele;
 }  // namespace game
@@ -89,8 +90,10 @@ private:
     // Readings of the game's state.
     Progress Measure() const;
     float SquadHealth(bool& anyDead) const;
-    float SquadPower() const;
-    float FullPower() const;
+    std::vector<const game::DataMyCollection*> SquadRecords() const;
+    float Power(bool full) const;
+    float SquadPower() const { return Power(false); }
+    float FullPower() const { return Power(true); }
     float AreaPower(const game::BattleArea& area) const;
     int FreeSquadSlots() const;
     bool MapAllOpen() const;
@@ -181,6 +184,7 @@ private:
     double activitySince = 0.0;
     long soakBaseMemory = 0;  // kB at the first hour
     int soakBasePools = 0;
+    int soakHighestMap = 0;   // the highest map when that measure was taken
     struct Payment {
         int map = 0, land = 0, coins = 0, fed = 0;
         double last = 0.0;

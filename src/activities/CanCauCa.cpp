@@ -20,7 +20,7 @@ namespace game {
 namespace {
 
 using platform::Color;
-using platform::ModelPart;
+using platform::Part;
 using platform::Node;
 using platform::PrimitiveShape;
 using platform::Vector3;
@@ -28,16 +28,6 @@ using platform::Vector3;
 // Far below the world and the taming popup's stage, so the world camera never sees it.
 constexpr Vector3 StagePosition{0, -6000, 0};
 constexpr float LineLength = 1.6f;  // world units from the rod's tip to the float
-
-ModelPart Part(PrimitiveShape shape, Vector3 position, Vector3 size, uint32_t color, Vector3 rotation = {}) {
-    ModelPart p;
-    p.shape = shape;
-    p.position = position;
-    p.size = size;
-    p.rotation = rotation;
-    p.color = Color::Rgb(color);
-    return p;
-}
 
 platform::AnimatorController RodController() {
     using T = platform::AnimTransition;

@@ -6,6 +6,7 @@ namespace {
 
 using platform::Color;
 using platform::ModelPart;
+using platform::Part;
 using platform::PrimitiveShape;
 
 struct Spots {
@@ -19,15 +20,6 @@ constexpr Spots Palette[EggLooks::Count] = {
     {0xf3e1ff, 0x9b5de5, 0xf15bb5},  // dusk
     {0xfff3d6, 0x4dabf7, 0xf06595},  // the egg of the world's spots
 };
-
-ModelPart Part(PrimitiveShape shape, platform::Vector3 position, platform::Vector3 size, uint32_t color) {
-    ModelPart p;
-    p.shape = shape;
-    p.position = position;
-    p.size = size;
-    p.color = Color::Rgb(color);
-    return p;
-}
 
 }  // namespace
 

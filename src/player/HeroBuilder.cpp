@@ -16,20 +16,11 @@ namespace game {
 
 using platform::Color;
 using platform::ModelPart;
+using platform::Part;
 using platform::PrimitiveShape;
 using platform::Vector3;
 
 namespace {
-
-ModelPart Part(PrimitiveShape shape, Vector3 position, Vector3 size, uint32_t rgb, Vector3 rotation = {}) {
-    ModelPart part;
-    part.shape = shape;
-    part.position = position;
-    part.size = size;
-    part.rotation = rotation;
-    part.color = Color::Rgb(rgb);
-    return part;
-}
 
 // A young adventurer, feet at y = 0, facing +z.
 platform::ModelParts PersonLook() {

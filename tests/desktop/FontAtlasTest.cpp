@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 using platform::sdl::FontAtlas;
@@ -29,15 +30,18 @@ TEST(FontAtlas, LoadsWithoutGlAndCanBeDroppedWhileStillBaking) {
     }
 }
 
-TEST(FontAtlas, AMissingFontIsAnErrorAndAMissingBoldFallsBackToRegular) {
+TEST(FontAtlas, AMissingOrEmptyFontIsAnErrorAndAMissingBoldFallsBackToRegular) {
     if (!std::filesystem::exists(Regular)) GTEST_SKIP() << "no DejaVu Sans on this machine";
-    {
+    const std::string empty = (std::filesystem::temp_directory_path() / "tamerlands_empty_font.ttf").string();
+    std::ofstream{empty};
+    for (const std::string& bad : {std::string("/nonexistent/font.ttf"), empty}) {
         FontAtlas atlas;
         std::string error;
-        EXPECT_FALSE(atlas.Load("/nonexistent/font.ttf", Bold, error));
-        EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos) << error;
+        EXPECT_FALSE(atlas.Load(bad, Bold, error));
+        EXPECT_NE(error.find(bad), std::string::npos) << error;
         EXPECT_FALSE(atlas.Loaded());
     }
+    std::filesystem::remove(empty);
     FontAtlas atlas;
     std::string error;
     EXPECT_TRUE(atlas.Load(Regular, "/nonexistent/bold.ttf", error)) << error;

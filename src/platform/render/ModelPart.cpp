@@ -31,4 +31,8 @@ std::string_view PrimitiveShapeName(PrimitiveShape shape) {
     return "box";
 }
 
+ModelPart Part(PrimitiveShape shape, Vector3 position, Vector3 size, uint32_t rgb, Vector3 rotation) {
+    return ModelPart{shape, position, rotation, size, Color::Rgb(rgb)};
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/render/Color.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ struct ModelPart {
     Vector3 size{1, 1, 1};        // world units
     Color color;
 };
+
+// A part as a hand-written look lists it: its shape, where it sits, how big it is,
+// its colour as 0xRRGGBB and its turn in Euler degrees.
+ModelPart Part(PrimitiveShape shape, Vector3 position, Vector3 size, uint32_t rgb, Vector3 rotation = {});
 
 using ModelParts = std::vector<ModelPart>;
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 namespace platform::sdl {
 
@@ -23,12 +22,19 @@ void FontAtlas::JoinWorkers() {
 }
 
 bool FontAtlas::LoadFace(Face& face, const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         error = "cannot open font " + path;
         return false;
     }
-    face.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In one read: a character at a time took milliseconds before the window.
+    const std::streamsize size = in.tellg();
+    face.data.resize(size > 0 ? static_cast<size_t>(size) : 0);
+    in.seekg(0);
+    if (size <= 0 || !in.read(reinterpret_cast<char*>(face.data.data()), size)) {
+        error = "cannot read font " + path;
+        return false;
+    }
     auto* info = new stbtt_fontinfo;
     if (!stbtt_InitFont(info, face.data.data(), stbtt_GetFontOffsetForIndex(face.data.data(), 0))) {
         delete info;
