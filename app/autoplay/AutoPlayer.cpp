@@ -355,8 +355,20 @@ bool AutoPlayer::HandleScreens() {
 
 namespace {
 
-// A pet's worth as the bot reckons it: hit points times attack at full health.
-float Strength(const game::DataMyCollection& record) { return record.maxHp * record.atkCurrent; }
+// A pet's worth as the bot reckons it: hit points times attack at full health, at
+// the level it soon reaches in a squad whose highest level is `squadLevel`. Every
+// squad pet earns the full experience of each kill, so a species tamed at level 1
+// climbs to the squad's level within a few battles: a player fields it for what it
+// will be. Rated by its level now, a new map's species never displaced the first
+// map's pets at their level cap, and the squad stood on later maps too weak to win.
+float Strength(const game::DataMyCollection& record, int squadLevel) {
+    const int soon = std::max(record.levelMonster, std::min(squadLevel, record.LevelCap()));
+    if (soon == record.levelMonster) return record.maxHp * record.atkCurrent;
+    game::DataMyCollection future = record;
+    future.levelMonster = soon;
+    future.CalculatorPower();
+    return future.maxHp * future.atkCurrent;
+}
 
 }  // namespace
 
@@ -372,10 +384,12 @@ AutoPlayer::SquadPlan AutoPlayer::PlanSquad() const {
         if (record.unlock) highest = std::max(highest, record.levelMonster + 1);
     }
     std::vector<bool> inSquad(records.size(), false);
+    int squadLevel = 0;
     for (size_t i = 0; i < gm->squadPetUse.size(); ++i) {
         const game::MySquad& slot = gm->squadPetUse[i];
         if (slot.unlock && slot.idPet >= 0 && slot.idPet < static_cast<int>(records.size())) {
             inSquad[static_cast<size_t>(slot.idPet)] = true;
+            squadLevel = std::max(squadLevel, records[static_cast<size_t>(slot.idPet)].levelMonster);
         }
         if (!slot.unlock && plan.openSlot < 0 && plan.saveFor < 0 &&
             slot.typeUnlock == game::MySquad::TypeUnlock::Level && highest >= slot.requiredMonster) {
@@ -388,8 +402,10 @@ AutoPlayer::SquadPlan AutoPlayer::PlanSquad() const {
     }
     float best = 0.0f;
     for (size_t i = 0; i < records.size(); ++i) {
-        if (!records[i].unlock || inSquad[i] || records[i].Dead() || Strength(records[i]) <= best) continue;
-        best = Strength(records[i]);
+        if (!records[i].unlock || inSquad[i] || records[i].Dead()) continue;
+        const float strength = Strength(records[i], squadLevel);
+        if (strength <= best) continue;
+        best = strength;
         plan.pet = static_cast<int>(i);
     }
     if (plan.pet < 0) return plan;
@@ -401,7 +417,7 @@ AutoPlayer::SquadPlan AutoPlayer::PlanSquad() const {
             plan.slot = static_cast<int>(i);
             return plan;
         }
-        const float strength = Strength(records[static_cast<size_t>(slot.idPet)]);
+        const float strength = Strength(records[static_cast<size_t>(slot.idPet)], squadLevel);
         if (strength < weakest) {
             weakest = strength;
             plan.slot = static_cast<int>(i);
@@ -1003,10 +1019,11 @@ float AutoPlayer::AreaPower(const game::BattleArea& area) const {
     float hp = 0.0f, atk = 0.0f;
     for (game::MonsterControl* monster : const_cast<game::BattleArea&>(area).MonsterAlive()) {
         if (monster == nullptr || monster->dataMonster == nullptr) continue;
-        const game::MonsterData& species = *monster->dataMonster;
-        const float level = static_cast<float>(monster->levelMonster);
-        hp += species.hp * (1.0f + 0.1f * level);
-        atk += species.atk * (1.0f + 0.1f * level);
+        // The numbers the monster carries, as its health bar shows them: a rare one
+        // holds a whole group's health and attack in one body, which its species and
+        // level alone put at about a ninth of what it is.
+        hp += std::max(0.0f, monster->health);
+        atk += monster->atk;
     }
     return hp * atk;
 }

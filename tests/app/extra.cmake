@@ -60,14 +60,14 @@ add_test(NAME Autoplay.LongE2E.ReachesMap2AndReplaysTheSameTimeline
   COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/autoplay_reaches_map.sh
     $<TARGET_FILE:tamerlands-headless> ${CMAKE_BINARY_DIR}/test-data/autoplay-map2 3 2)
 set_tests_properties(Autoplay.LongE2E.ReachesMap2AndReplaysTheSameTimeline PROPERTIES LABELS long-e2e TIMEOUT 600)
-# The whole teleport chain (label long-e2e; about a minute): from an empty folder,
-# with every video rewarded, the bot opens every land of maps 1 to 11 and stands on
-# map 12 with no stuck report, twice alike. Seed 4 is the fastest of seeds 1-16 that
-# gets there (135 game minutes, with the bot travelling back to grind); a change to
-# the bot or the content that moves the run may need the seed chosen again the same way.
+# The whole teleport chain (label long-e2e; about half a minute): from an empty
+# folder, with every video rewarded, the bot opens every land of maps 1 to 11 and
+# stands on map 12 with no stuck report, twice alike. Every seed of 1-16 gets there
+# (97-145 game minutes); seed 2 is the fastest. A change to the bot or the content
+# that moves the run may make another seed the fastest: choose it again the same way.
 add_test(NAME Autoplay.LongE2E.ReachesTheLastMapAndReplaysTheSameTimeline
   COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/autoplay_reaches_map.sh
-    $<TARGET_FILE:tamerlands-headless> ${CMAKE_BINARY_DIR}/test-data/autoplay-map12 4 12 --ads reward)
+    $<TARGET_FILE:tamerlands-headless> ${CMAKE_BINARY_DIR}/test-data/autoplay-map12 2 12 --ads reward)
 # The longest test of the suite: started first, so the rest runs beside it.
 set_tests_properties(Autoplay.LongE2E.ReachesTheLastMapAndReplaysTheSameTimeline PROPERTIES LABELS long-e2e TIMEOUT 900
   COST 1000)
