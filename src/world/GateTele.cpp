@@ -24,8 +24,8 @@ void GateTele::OnTriggerEnter(platform::Node& other) {
     }
     // Reaching the gate passes the level, whether or not he can go through now;
     // the way back from a map's start land passes nothing.
-    const int level = GameManager::ins != nullptr ? GameManager::ins->mapChoice : 0;
     if (LeadsBack()) return;
+    const int level = GameManager::ins != nullptr ? GameManager::ins->mapChoice : 0;
     FirebaseManager::LogEvent("level_passed", level);
     AdjustManager::LevelPassed(level);
     if (level == 11 && mapNext == 11) FirebaseManager::LogEvent("level_max", 12);
@@ -43,10 +43,11 @@ bool GateTele::LeadsBack() const {
 platform::Routine GateTele::IeTele() {
     if (zoneBasic != nullptr) zoneBasic->SetActive(true);
     GameManager* gm = GameManager::ins;
-    // The map a way back leads to was open already.
     if (gm != nullptr && mapNext >= 0 && static_cast<size_t>(mapNext) < gm->mapData.size()) {
-        if (!LeadsBack()) {
-            MapData& next = gm->mapData[static_cast<size_t>(mapNext)];
+        // A map already open (the one a way back leads to, or the last map's own)
+        // has nothing to unlock and its file nothing new to keep.
+        MapData& next = gm->mapData[static_cast<size_t>(mapNext)];
+        if (!next.locationCanGo) {
             next.locationCanGo = true;
             next.Save();
         }
