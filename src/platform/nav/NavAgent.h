@@ -74,6 +74,7 @@ private:
     Vector3 velocity;
     float remaining = 0.0f;
     Vector3 placedAt;           // where the world last put the node
+    Vector3 crowdAt{1e30f, 1e30f, 1e30f};  // the crowd's place it was put at
     Vector3 failedAt{1e30f, 1e30f, 1e30f};  // where joining the crowd last failed
     // The last destination asked for and the walkable point found for it.
     Vector3 askedTarget;

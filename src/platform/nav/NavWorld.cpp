@@ -222,6 +222,7 @@ struct NavWorld::Impl {
         agent.warned = false;
         agent.GetNode().SetPosition(placed);
         agent.placedAt = agent.GetNode().Position();
+        agent.crowdAt = {1e30f, 1e30f, 1e30f};
         return true;
     }
 
@@ -922,8 +923,14 @@ void NavWorld::Update(float dt) {
         const dtCrowdAgent* ag = impl->CrowdAgent(*agent);
         if (ag == nullptr) continue;
         Node& node = agent->GetNode();
-        node.SetPosition(ToVector(ag->npos));
-        agent->placedAt = node.Position();
+        // An agent standing where the crowd left it last frame is left alone: putting
+        // it back costs the way into its parent's frame, for every standing fighter.
+        const Vector3 at = ToVector(ag->npos);
+        if (!(at == agent->crowdAt && node.Position() == agent->placedAt)) {
+            node.SetPosition(at);
+            agent->placedAt = node.Position();
+            agent->crowdAt = at;
+        }
         agent->velocity = ToVector(ag->vel);
         impl->Turn(*agent, dt);
 
