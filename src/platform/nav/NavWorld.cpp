@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -98,6 +99,8 @@ struct NavWorld::Impl {
     dtQueryFilter filter;
     std::vector<NavAgent*> agents;
     std::vector<NavAgent*> stepAgents;  // Update's copy of `agents`
+    bool timeCrowd = false;
+    double crowdSeconds = 0.0;
 
     Impl() {
         filter.setIncludeFlags(WalkableFlag);
@@ -739,6 +742,10 @@ bool NavWorld::SamplePosition(Vector3 position, float maxDistance, Vector3& resu
 const dtNavMesh* NavWorld::DetourMesh() const { return impl->mesh; }
 dtCrowd* NavWorld::DetourCrowd() const { return impl->crowd; }
 
+void NavWorld::TimeCrowdSteps(bool on) { impl->timeCrowd = on; }
+
+double NavWorld::CrowdStepSeconds() const { return impl->crowdSeconds; }
+
 bool NavWorld::Reachable(Vector3 from, Vector3 to, float snap, float* length) const {
     std::vector<Vector3> corners;
     if (!FindPath(from, to, snap, corners)) return false;
@@ -916,7 +923,13 @@ void NavWorld::Update(float dt) {
         impl->crowd->updateAgentParameters(agent->crowdIndex, &params);
     }
 
-    if (dt > 0.0f) impl->crowd->update(dt, nullptr);
+    if (dt > 0.0f && impl->timeCrowd) {
+        const auto start = std::chrono::steady_clock::now();
+        impl->crowd->update(dt, nullptr);
+        impl->crowdSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    } else if (dt > 0.0f) {
+        impl->crowd->update(dt, nullptr);
+    }
 
     // After the step: the crowd's positions are final for this frame.
     for (NavAgent* agent : agents) {
