@@ -146,13 +146,11 @@ void Node::UpdateWorld() const {
 }
 
 void Node::SetPosition(Vector3 world) {
-    localPosition = parent ? parent->InverseTransformPoint(world) : world;
-    MarkWorldDirty();
+    Assign(localPosition, parent ? parent->InverseTransformPoint(world) : world);
 }
 
 void Node::SetRotation(Quaternion world) {
-    localRotation = parent ? (parent->Rotation().Inverse() * world).Normalized() : world;
-    MarkWorldDirty();
+    Assign(localRotation, parent ? (parent->Rotation().Inverse() * world).Normalized() : world);
 }
 
 void Node::SetPositionAndRotation(Vector3 world, Quaternion rotation) {

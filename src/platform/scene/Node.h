@@ -6,6 +6,7 @@
 #include "platform/scene/NameTable.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -58,20 +59,11 @@ public:
 
     // --- transform ---
     Vector3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vector3 value) {
-        localPosition = value;
-        MarkWorldDirty();
-    }
+    void SetLocalPosition(Vector3 value) { Assign(localPosition, value); }
     Quaternion LocalRotation() const { return localRotation; }
-    void SetLocalRotation(Quaternion value) {
-        localRotation = value;
-        MarkWorldDirty();
-    }
+    void SetLocalRotation(Quaternion value) { Assign(localRotation, value); }
     Vector3 LocalScale() const { return localScale; }
-    void SetLocalScale(Vector3 value) {
-        localScale = value;
-        MarkWorldDirty();
-    }
+    void SetLocalScale(Vector3 value) { Assign(localScale, value); }
 
     // World values are kept and worked out again only after this node or one of
     // its parents moved.
@@ -166,6 +158,15 @@ private:
     // node that already is.
     void MarkWorldDirty() {
         if (!worldDirty) MarkSubtreeDirty();
+    }
+    // Setting the value a node already holds leaves its world values, their
+    // version and its children alone: the crowd puts every standing agent back
+    // where it stands each frame, and what was derived from it stays valid.
+    template <typename T>
+    void Assign(T& local, const T& value) {
+        if (std::memcmp(&local, &value, sizeof(T)) == 0) return;
+        local = value;
+        MarkWorldDirty();
     }
     void MarkSubtreeDirty();
     void UpdateWorld() const;
