@@ -44,8 +44,11 @@ void BattleArea::OnShow() {
 }
 
 bool BattleArea::MapUnloading() const {
-    if (!map.Alive()) map = GetNode().GetComponentInParent<MapController>();
-    const MapController* found = map.Get();
+    const MapController* found = map.IfAlive();
+    if (found == nullptr) {
+        map = GetNode().GetComponentInParent<MapController>();
+        found = map.IfAlive();
+    }
     return found != nullptr && found->destroing;
 }
 

@@ -65,7 +65,7 @@ float MonsterControl::Delta() const { return GetClock().DeltaTime(); }
 // --- walking and turning ------------------------------------------------------------
 
 void MonsterControl::MoveTarget(Vector3 posMove, const std::function<void()>& stopping) {
-    if (animator != nullptr) animator->SetBool(Move, isMove);
+    if (animator != nullptr) animator->SetBool(MoveParameter, isMove);
     if (navMeshAgent == nullptr || relocating) return;
     navMeshAgent->SetEnabled(true);
     if (Vector3::Distance(GetNode().Position(), posMove) <= navMeshAgent->stoppingDistance) {
@@ -82,7 +82,14 @@ void MonsterControl::FaceTarget() {
     Vector3 direction = targetAttack->Position() - GetNode().Position();
     direction.y = 0.0f;
     if (direction.SqrMagnitude() < 1e-8f) return;
-    platform::Quaternion wanted = platform::Quaternion::LookRotation(direction.Normalized());
+    // Facing it to within a tenth of a degree already (tan² of it is 3e-6): turning
+    // on would only move the last bits, and make the node and all it carries work
+    // out their world values again, every frame of a fight.
+    const Vector3 forward = GetNode().Forward();
+    const float along = forward.x * direction.x + forward.z * direction.z;
+    const float across = forward.x * direction.z - forward.z * direction.x;
+    if (along > 0.0f && across * across < 3e-6f * along * along) return;
+    const platform::Quaternion wanted = platform::Quaternion::LookRotation(direction);
     GetNode().SetRotation(platform::Quaternion::Slerp(GetNode().Rotation(), wanted, Delta() * speedRotation));
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 using namespace platform;
@@ -77,6 +78,18 @@ TEST(Math, QuaternionEulerLookRotationAndSlerp) {
     ExpectNear(look * Vector3::Up(), {0, 1, 0});
     EXPECT_NEAR(look.EulerAngles().y, 270.0f, 1e-2f);
     ExpectNear(Quaternion::LookRotation({0, 1, 0}) * Vector3::Forward(), {0, 1, 0});
+
+    // Level directions take a shortcut; it must give the turn about the vertical
+    // the full frame gives, on both sides of the branch at 120 degrees off forward.
+    for (float yaw : {0.0f, 45.0f, 90.0f, 119.0f, 121.0f, 180.0f, 200.0f, 270.0f, 359.0f}) {
+        const Vector3 way{3.0f * std::sin(yaw * Mathf::Deg2Rad), 0.0f, 3.0f * std::cos(yaw * Mathf::Deg2Rad)};
+        const Quaternion level = Quaternion::LookRotation(way);
+        ExpectNear(level * Vector3::Forward(), way.Normalized());
+        ExpectNear(level * Vector3::Up(), {0, 1, 0});
+        EXPECT_NEAR(Quaternion::Dot(level, level), 1.0f, 1e-6f) << yaw;
+        EXPECT_NEAR(std::abs(Quaternion::Dot(level, Quaternion::Euler(0, yaw, 0))), 1.0f, 1e-6f) << yaw;
+    }
+    EXPECT_EQ(Quaternion::LookRotation({0, 0, 0}).w, 1.0f);
 
     Quaternion half = Quaternion::Slerp(Quaternion::Identity(), Quaternion::Euler(0, 90, 0), 0.5f);
     EXPECT_NEAR(half.EulerAngles().y, 45.0f, 1e-2f);

@@ -8,6 +8,9 @@
 namespace platform {
 
 Quaternion Quaternion::Euler(float pitchX, float yawY, float rollZ) {
+    // A turn about the vertical alone, as everything turning on the ground asks for:
+    // the other two factors are exactly the identity.
+    if (pitchX == 0.0f && rollZ == 0.0f) return AngleAxis(yawY, Vector3::Up());
     Quaternion qx = AngleAxis(pitchX, Vector3::Right());
     Quaternion qy = AngleAxis(yawY, Vector3::Up());
     Quaternion qz = AngleAxis(rollZ, Vector3::Forward());
@@ -23,6 +26,20 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+    if (forward.y == 0.0f && up == Vector3::Up()) {
+        // Level, as everything turning on the ground looks: a turn about the
+        // vertical alone, the same quaternion as the frame below gives (the same
+        // branch, so the same sign) for one root instead of four and a division less.
+        const float length = std::sqrt(forward.x * forward.x + forward.z * forward.z);
+        if (length == 0.0f) return Identity();
+        const float x = forward.x / length, z = forward.z / length;
+        if (z > -0.5f) {
+            const float w = std::sqrt((1.0f + z) * 0.5f);
+            return {0.0f, x / (2.0f * w), 0.0f, w};
+        }
+        const float y = std::sqrt((1.0f - z) * 0.5f);
+        return {0.0f, y, 0.0f, x / (2.0f * y)};
+    }
     Vector3 f = forward.Normalized();
     if (f.SqrMagnitude() == 0.0f) return Identity();
     Vector3 r = Vector3::Cross(up, f).Normalized();

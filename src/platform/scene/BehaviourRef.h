@@ -33,7 +33,8 @@ public:
         return nullptr;
     }
     // Without the log line: for code that only asks whether the target is still there.
-    bool Alive() const { return behaviour != nullptr && node.Get() != nullptr; }
+    bool Alive() const { return IfAlive() != nullptr; }
+    T* IfAlive() const { return behaviour != nullptr && node.Get() != nullptr ? behaviour : nullptr; }
     void Reset() { Set(nullptr); }
 
     explicit operator bool() const { return Get() != nullptr; }

@@ -12,6 +12,11 @@ Node::Node(Scene& owner, uint64_t nodeId, std::string nodeName)
 
 Node::~Node() = default;
 
+void Node::SetLayer(std::string value) {
+    layerId = NameTable::Intern(value);
+    layer = std::move(value);
+}
+
 Node* Node::CreateChild(std::string childName) { return scene->CreateNode(std::move(childName), this); }
 
 Node* Node::FindChild(const std::string& childName) const {
@@ -141,13 +146,11 @@ void Node::UpdateWorld() const {
 }
 
 void Node::SetPosition(Vector3 world) {
-    localPosition = parent ? parent->InverseTransformPoint(world) : world;
-    MarkWorldDirty();
+    Assign(localPosition, parent ? parent->InverseTransformPoint(world) : world);
 }
 
 void Node::SetRotation(Quaternion world) {
-    localRotation = parent ? (parent->Rotation().Inverse() * world).Normalized() : world;
-    MarkWorldDirty();
+    Assign(localRotation, parent ? (parent->Rotation().Inverse() * world).Normalized() : world);
 }
 
 void Node::SetPositionAndRotation(Vector3 world, Quaternion rotation) {

@@ -3,8 +3,10 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/NameTable.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -32,7 +34,9 @@ public:
     void SetTag(std::string value) { tag = std::move(value); }
     bool CompareTag(const std::string& value) const { return tag == value; }
     const std::string& Layer() const { return layer; }
-    void SetLayer(std::string value) { layer = std::move(value); }
+    void SetLayer(std::string value);
+    // The layer as a number, for what filters by layer every frame (ray tests).
+    NameId LayerId() const { return layerId; }
 
     // --- hierarchy ---
     Node* Parent() const { return parent; }
@@ -55,20 +59,11 @@ public:
 
     // --- transform ---
     Vector3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vector3 value) {
-        localPosition = value;
-        MarkWorldDirty();
-    }
+    void SetLocalPosition(Vector3 value) { Assign(localPosition, value); }
     Quaternion LocalRotation() const { return localRotation; }
-    void SetLocalRotation(Quaternion value) {
-        localRotation = value;
-        MarkWorldDirty();
-    }
+    void SetLocalRotation(Quaternion value) { Assign(localRotation, value); }
     Vector3 LocalScale() const { return localScale; }
-    void SetLocalScale(Vector3 value) {
-        localScale = value;
-        MarkWorldDirty();
-    }
+    void SetLocalScale(Vector3 value) { Assign(localScale, value); }
 
     // World values are kept and worked out again only after this node or one of
     // its parents moved.
@@ -164,6 +159,15 @@ private:
     void MarkWorldDirty() {
         if (!worldDirty) MarkSubtreeDirty();
     }
+    // Setting the value a node already holds leaves its world values, their
+    // version and its children alone: the crowd puts every standing agent back
+    // where it stands each frame, and what was derived from it stays valid.
+    template <typename T>
+    void Assign(T& local, const T& value) {
+        if (std::memcmp(&local, &value, sizeof(T)) == 0) return;
+        local = value;
+        MarkWorldDirty();
+    }
     void MarkSubtreeDirty();
     void UpdateWorld() const;
 
@@ -171,7 +175,8 @@ private:
     uint64_t id;
     std::string name;
     std::string tag = "Untagged";
-    std::string layer = "Default";
+    std::string layer = NameTable::DefaultLayerName;
+    NameId layerId = NameTable::DefaultLayer;
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Behaviour>> behaviours;

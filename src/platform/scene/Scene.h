@@ -159,7 +159,7 @@ class NodeRef {
 public:
     NodeRef() = default;
     NodeRef(Node* node) : scene(node ? &node->GetScene() : nullptr), id(node ? node->Id() : 0) {}
-    Node* Get() const { return scene && scene->IsAlive(id) ? scene->FindById(id) : nullptr; }
+    Node* Get() const { return scene ? scene->FindById(id) : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     Node* operator->() const { return Get(); }
 
