@@ -65,7 +65,7 @@ float MonsterControl::Delta() const { return GetClock().DeltaTime(); }
 // --- walking and turning ------------------------------------------------------------
 
 void MonsterControl::MoveTarget(Vector3 posMove, const std::function<void()>& stopping) {
-    if (animator != nullptr) animator->SetBool(Move, isMove);
+    if (animator != nullptr) animator->SetBool(MoveParameter, isMove);
     if (navMeshAgent == nullptr || relocating) return;
     navMeshAgent->SetEnabled(true);
     if (Vector3::Distance(GetNode().Position(), posMove) <= navMeshAgent->stoppingDistance) {

@@ -4,6 +4,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/pool/Template.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/NameTable.h"
 
 #include <functional>
 #include <string>
@@ -34,6 +35,7 @@ class MonsterData;
 class MonsterControl : public platform::Behaviour {
 public:
     static inline const std::string Move = "Move";            // bool: walked in the last step
+    static inline const platform::NameId MoveParameter = platform::NameTable::Intern(Move);
     static inline const std::string AttackState = "Attack";
     static inline const std::string IdleState = "Idle";
     static inline const std::string HitEvent = "DealDamage";  // the attack's hit moment

@@ -138,7 +138,7 @@ void Pet::UpdateLoop() {
 }
 
 void Pet::MoveTarget(Vector3 posMove, const std::function<void()>& stopping) {
-    if (animator != nullptr) animator->SetBool(Move, isMove);
+    if (animator != nullptr) animator->SetBool(MoveParameter, isMove);
     if (navMeshAgent == nullptr || relocating) return;
     navMeshAgent->SetEnabled(true);
     // The destination is given in every step, also when near: the agent itself

@@ -60,7 +60,7 @@ void PlayerController::Update(float dt) {
         float yaw = platform::Mathf::SmoothDampAngle(current, target, _turnSmoothAngle, turnSmoothTime, dt);
         main->SetRotation(platform::Quaternion::Euler(0.0f, yaw, 0.0f));
     }
-    if (animator != nullptr) animator->SetFloat(SpeedMoveAnim, d.Magnitude());
+    if (animator != nullptr) animator->SetFloat(SpeedMoveParameter, d.Magnitude());
 }
 
 void PlayerController::PlayerStart() {
@@ -83,7 +83,7 @@ void PlayerController::TamePet(EnemyMonster* enemyMonster) {
     if (BusyTime() || enemyMonster == nullptr) return;
     playerStatus = PlayerStatus::TamePet;
     if (animator != nullptr) {
-        animator->SetFloat(SpeedMoveAnim, 0.0f);
+        animator->SetFloat(SpeedMoveParameter, 0.0f);
         animator->SetTrigger(TameAnim);
     }
     SetBicycleModels(false);
@@ -135,7 +135,7 @@ void PlayerController::TriggerGateTele() {
     playerStatus = PlayerStatus::UIShow;
     SetState(GameState::UIShow);
     if (auto* hud = Hud()) hud->ShowButton(ButtonGamePlay::None);
-    if (animator != nullptr) animator->SetFloat(SpeedMoveAnim, 0.0f);
+    if (animator != nullptr) animator->SetFloat(SpeedMoveParameter, 0.0f);
 }
 
 platform::RoutineHandle PlayerController::Tele() { return StartRoutine(IeTele()); }

@@ -4,6 +4,7 @@
 #include "player/PlayerStatus.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/NameTable.h"
 
 #include <functional>
 #include <string>
@@ -35,6 +36,7 @@ public:
     static constexpr float TimeUpSpeed = 180.0f;  // seconds of the speed bonus
     static constexpr float ProbeLength = 1.0f;    // the ground probe, world units down
     static inline const std::string SpeedMoveAnim = "speed";
+    static inline const platform::NameId SpeedMoveParameter = platform::NameTable::Intern(SpeedMoveAnim);
     static inline const std::string Attack = "attack";
     static inline const std::string TameAnim = "tame";
 

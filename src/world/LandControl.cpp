@@ -11,18 +11,6 @@
 
 namespace game {
 
-TileMapData* LandControl::Tile() const {
-    if (mapParrent == nullptr || mapParrent->dataMap == nullptr) return nullptr;
-    auto& tiles = mapParrent->dataMap->tileMapDatas;
-    if (indexLand < 0 || static_cast<size_t>(indexLand) >= tiles.size()) return nullptr;
-    return &tiles[static_cast<size_t>(indexLand)];
-}
-
-bool LandControl::CanShowHide() const {
-    const TileMapData* tile = Tile();
-    return tile != nullptr && tile->isOpen;
-}
-
 void LandControl::FirstLand() {
     GetNode().SetActive(true);
     InitBattleArea();

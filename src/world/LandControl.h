@@ -1,18 +1,17 @@
 #pragma once
 
+#include "data/MapData.h"
 #include "platform/scene/Behaviour.h"
+#include "world/MapController.h"
 
 #include <vector>
 
 namespace game {
 
-struct AreaData;
 class BattleArea;
 class BattleFishing;
 class Egg;
 class Gate;
-class MapController;
-struct TileMapData;
 
 // One land of a map: its ground, battle areas, gates, egg spot and fishing area.
 // Land i of the map uses row i of the map's world data.
@@ -33,7 +32,11 @@ public:
     void OpenLand();
     // A gate shows only while the land it opens is still closed.
     void ShowGate();
-    bool CanShowHide() const;
+    // Asked by each land's show-hide check and the waypoint arrow every frame.
+    bool CanShowHide() const {
+        const TileMapData* tile = Tile();
+        return tile != nullptr && tile->isOpen;
+    }
     AreaData* GetDataFishing();
     void SpawnFishing(const AreaData& areaData);
     void SetIndex(int i) { indexLand = i; }
@@ -43,7 +46,12 @@ public:
     void GetBattleArea();
 
     // The land's row of the world data, or nullptr when the map has no such row.
-    TileMapData* Tile() const;
+    TileMapData* Tile() const {
+        if (mapParrent == nullptr || mapParrent->dataMap == nullptr) return nullptr;
+        auto& tiles = mapParrent->dataMap->tileMapDatas;
+        if (indexLand < 0 || static_cast<size_t>(indexLand) >= tiles.size()) return nullptr;
+        return &tiles[static_cast<size_t>(indexLand)];
+    }
 
 protected:
     void InitBattleArea();

@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "platform/math/SameBits.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Canvas.h"
@@ -21,6 +22,7 @@
 
 namespace game {
 
+using platform::SameBits;
 using platform::Vector2;
 using platform::Vector3;
 
@@ -96,9 +98,33 @@ void WaypointEnemy::FindWidget() {
     widgetVersion = now;
 }
 
+Vector3 WaypointEnemy::Project(Vector3 world, Vector2 screen) {
+    const platform::Node& eye = cam->GetNode();
+    const Vector3 from = eye.Position();
+    const platform::Quaternion facing = eye.Rotation();
+    if (!projectionKnown || !SameBits(projectionFrom, from) ||
+        !SameBits(projectionFacing, facing) || !SameBits(projectionFov, cam->fieldOfView) ||
+        !SameBits(projectionWorld, world) || !SameBits(projectionScreen, screen)) {
+        projection = cam->WorldToScreenPoint(world, screen);
+        projectionFrom = from;
+        projectionFacing = facing;
+        projectionFov = cam->fieldOfView;
+        projectionWorld = world;
+        projectionScreen = screen;
+        projectionKnown = true;
+    }
+    return projection;
+}
+
 void WaypointEnemy::LateUpdate(float dt) {
-    if (nearestBattle) target = platform::NodeRef(NearestBattle());
-    platform::Node* aim = target.Get();
+    platform::Node* aim = nullptr;
+    if (nearestBattle) {
+        // Found this frame, so it is aimed at as it is; the reference is for the outside.
+        aim = NearestBattle();
+        target = platform::NodeRef(aim);
+    } else {
+        aim = target.Get();
+    }
     FindWidget();
     if (cam == nullptr || rect == nullptr || aim == nullptr) {
         if (img != nullptr) img->GetNode().SetActive(false);
@@ -111,7 +137,9 @@ void WaypointEnemy::LateUpdate(float dt) {
     const Vector2 centre{screen.x * 0.5f, screen.y * 0.5f};
     const float scale = canvas != nullptr ? canvas->ScaleFactor(screen) : 1.0f;
 
-    Vector3 p = cam->WorldToScreenPoint(aim->Position() + offset, screen);
+    // While neither the camera nor the place moves, the arrow stands where it
+    // stood: the projection, the turn and the glide are kept and not worked out again.
+    Vector3 p = Project(aim->Position() + offset, screen);
     const float f = std::min(1.0f, 10.0f * dt);
     float angle = -90.0f;
     const bool onScreen = p.z > 0 && p.x > 0 && p.x < screen.x && p.y > 0 && p.y < screen.y;
@@ -137,8 +165,21 @@ void WaypointEnemy::LateUpdate(float dt) {
     const Vector2 at = rect->AnchoredPosition();
     const Vector2 goal{p.x / scale, -p.y / scale};
     rect->SetAnchoredPosition({at.x + (goal.x - at.x) * f, at.y + (goal.y - at.y) * f});
-    const platform::Quaternion turn = platform::Quaternion::Euler(0, 0, angle);
-    GetNode().SetLocalRotation(platform::Quaternion::Slerp(GetNode().LocalRotation(), turn, f));
+    if (!turnKnown || !SameBits(turnAngle, angle)) {
+        turn = platform::Quaternion::Euler(0, 0, angle);
+        turnAngle = angle;
+        turnKnown = true;
+    }
+    const platform::Quaternion from = GetNode().LocalRotation();
+    if (!glideKnown || !SameBits(glideFrom, from) || !SameBits(glideTo, turn) || !SameBits(glideStep, f)) {
+        glide = platform::Quaternion::Slerp(from, turn, f);
+        glideFrom = from;
+        glideTo = turn;
+        glideStep = f;
+        glideKnown = true;
+    }
+    // Turned all the way, it is left as it is rather than set to the same turn again.
+    if (!SameBits(glide, from)) GetNode().SetLocalRotation(glide);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Scene.h"
@@ -44,6 +46,9 @@ private:
     // Its own widget and the canvas above it, looked up again only after the
     // scene's structure changed (both are asked for every frame).
     void FindWidget();
+    // The camera's screen point for `world`, kept for as long as the camera, the
+    // point and the screen stay as they were.
+    platform::Vector3 Project(platform::Vector3 world, platform::Vector2 screen);
 
     platform::Camera* cam = nullptr;  // the main camera when not set
     platform::Vector3 offset;         // added to the target before projecting
@@ -53,6 +58,19 @@ private:
     platform::ui::RectTransform* rect = nullptr;
     platform::ui::Canvas* canvas = nullptr;
     uint64_t widgetVersion = 0;  // the scene structure rect and canvas were found in
+
+    // Kept results and what they were worked out from (see Project and LateUpdate).
+    platform::Vector3 projectionFrom, projectionWorld, projection;
+    platform::Quaternion projectionFacing;
+    float projectionFov = 0.0f;
+    platform::Vector2 projectionScreen;
+    bool projectionKnown = false;
+    float turnAngle = 0.0f;  // degrees
+    platform::Quaternion turn;
+    bool turnKnown = false;
+    platform::Quaternion glideFrom, glideTo, glide;
+    float glideStep = 0.0f;
+    bool glideKnown = false;
 };
 
 }  // namespace game

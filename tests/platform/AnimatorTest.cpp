@@ -205,6 +205,53 @@ TEST_F(AnimatorFixture, SwappingTheControllerSetRestartsAtItsDefault) {
     EXPECT_EQ(anim->CurrentState(), "");
 }
 
+TEST_F(AnimatorFixture, AParameterByNumberIsTheSameParameterAsByName) {
+    const NameId speed = Animator::Parameter("speed");
+    const NameId attack = Animator::Parameter("attack");
+    anim->SetFloat(speed, 1.0f);
+    EXPECT_FLOAT_EQ(anim->GetFloat("speed"), 1.0f);
+    anim->Advance(0.1f);
+    EXPECT_EQ(anim->CurrentState(), "Run");
+
+    anim->SetTrigger("attack");
+    EXPECT_TRUE(anim->GetTrigger(attack));
+    anim->ResetTrigger(attack);
+    EXPECT_FALSE(anim->GetTrigger("attack"));
+    anim->SetTrigger(attack);
+    anim->SetTrigger(attack);  // set twice, consumed once
+    anim->Advance(0.1f);
+    EXPECT_EQ(anim->CurrentState(), "Attack");
+    EXPECT_FALSE(anim->GetTrigger("attack"));
+
+    // A name no one ever used reads as never set.
+    EXPECT_FALSE(anim->GetBool("a name nothing uses"));
+    EXPECT_FLOAT_EQ(anim->GetFloat("a name nothing uses"), 0.0f);
+}
+
+TEST_F(AnimatorFixture, TransitionsNamingStatesTheSetLacksArePassedOver) {
+    AnimatorController set;
+    set.name = "odd";
+    set.defaultState = "A";
+    set.states = {{"A", 1.0f, true, "", {}}, {"B", 0.5f, false, "Nowhere", {}}};
+    set.transitions = {
+        {Cond::Trigger, "Any", "Nowhere", "go", 0.0f},
+        {Cond::BoolTrue, "Missing", "B", "flag", 0.0f},
+        {Cond::Trigger, "Any", "B", "go", 0.0f},
+    };
+    anim->SetController(&set);
+    anim->SetBool("flag", true);
+    anim->Advance(0.1f);
+    EXPECT_EQ(anim->CurrentState(), "A");  // no state "Missing" to leave from
+
+    anim->SetTrigger("go");
+    anim->Advance(0.1f);
+    EXPECT_EQ(anim->CurrentState(), "B");  // the first "go" leads nowhere; the next takes it
+    EXPECT_FALSE(anim->GetTrigger("go"));
+    anim->Advance(1.0f);
+    EXPECT_EQ(anim->CurrentState(), "B");  // its exit names no state: it holds its end
+    EXPECT_FLOAT_EQ(anim->StateTime(), 0.5f);
+}
+
 TEST_F(AnimatorFixture, SpeedScalesTimeAndTheSceneTicksTheAnimator) {
     anim->speed = 2.0f;
     anim->Play("Attack");

@@ -297,6 +297,64 @@ TEST(Physics, RaycastHitsTheNearestSolidColliderOfTheLayer) {
     EXPECT_FALSE(w.physics.Raycast({3, 0.5f, 0}, Vector3::Zero(), 1.0f, "Ground", hit));
 }
 
+// What a ray test keeps between calls (the box's world shape, the layer as a
+// number) follows every change made after the last one.
+TEST(Physics, RaycastSeesChangesMadeSinceTheLastRay) {
+    PhysicsWorld w;
+    Node* pivot = w.scene.CreateNode("pivot");
+    // A long thin plank along x, its top at 0, under the ray at x = 3.
+    Node* plank = w.Ground({0, -0.5f, 0}, {8, 1, 1}, "Default");
+    plank->SetParent(pivot);
+    Collider* box = plank->GetComponent<Collider>();
+    w.Frame();
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* layer;
+        bool hits;
+    };
+    const Step steps[] = {
+        {"on another layer", [] {}, "Ground", false},
+        {"moved onto the layer", [&] { plank->SetLayer("Ground"); }, "Ground", true},
+        {"the old layer no longer has it", [] {}, "Default", false},
+        {"turned by its parent away from under the ray",
+         [&] { pivot->SetRotation(Quaternion::Euler(0, 90, 0)); }, "Ground", false},
+        {"made wide enough to be under it again", [&] { box->size = {8, 1, 8}; }, "Ground", true},
+        {"shrunk through its parent's scale", [&] { pivot->SetLocalScale({0.25f, 1, 0.25f}); }, "Ground", false},
+        {"moved back off the layer", [&] {
+             pivot->SetLocalScale({1, 1, 1});
+             plank->SetLayer("Default");
+         }, "Ground", false},
+        {"a layer no node ever had", [] {}, "NeverNamed", false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        RaycastHit hit;
+        EXPECT_EQ(w.physics.Raycast({3, 0.5f, 0}, Vector3::Down(), 1.0f, step.layer, hit), step.hits);
+        if (step.hits) {
+            EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+        }
+    }
+}
+
+// The ground layer can be changed after bodies and the ground are in place.
+TEST(Physics, ABodyRestsOnTheGroundLayerSetLast) {
+    PhysicsWorld w;
+    w.Ground({0, -0.5f, 0}, {10, 1, 10}, "Deck");
+    Node* hero = w.Hero({0, 0.2f, 0}, true);
+    for (int i = 0; i < 30; ++i) w.Frame();
+    EXPECT_LT(hero->Position().y, -0.5f);  // "Deck" is not ground: he falls through
+
+    hero->SetPosition({0, 0.2f, 0});
+    hero->GetComponent<RigidBody>()->velocity = {};
+    w.physics.SetGroundLayer("Deck");
+    for (int i = 0; i < 30; ++i) w.Frame();
+    EXPECT_NEAR(hero->Position().y, 0.0f, 1e-4f);
+    EXPECT_EQ(w.physics.GroundLayer(), "Deck");
+}
+
 TEST(Physics, ABodyRestsOnGroundAndFallsWhenItGoes) {
     PhysicsWorld w;
     Node* land = w.Ground({0, -0.5f, 0}, {10, 1, 10});

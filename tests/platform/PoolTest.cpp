@@ -57,6 +57,74 @@ TEST(Pool, DelayedAndBulkTakeBack) {
     EXPECT_EQ(pool.InstanceCount(), 2);
 }
 
+// Delayed take-backs each keep their own time however the others are set, moved
+// or made from inside a take-back.
+TEST(Pool, EachDelayedTakeBackComesAtItsOwnTime) {
+    struct Case {
+        const char* what;
+        // Schedules take-backs of a and b at the start (game time 0).
+        void (*schedule)(Pool& pool, Node* a, Node* b);
+        float aBack, bBack;  // seconds after the start; < 0: still out at the end
+    } cases[] = {
+        {"two delays", [](Pool& p, Node* a, Node* b) { p.Despawn(a, 0.5f); p.Despawn(b, 1.0f); }, 0.5f, 1.0f},
+        {"the later one first", [](Pool& p, Node* a, Node* b) { p.Despawn(b, 1.0f); p.Despawn(a, 0.5f); }, 0.5f, 1.0f},
+        {"put off", [](Pool& p, Node* a, Node*) { p.Despawn(a, 0.2f); p.Despawn(a, 1.0f); }, 1.0f, -1},
+        {"brought forward", [](Pool& p, Node* a, Node*) { p.Despawn(a, 1.0f); p.Despawn(a, 0.2f); }, 0.2f, -1},
+        {"taken back at once, then handed out again",
+         [](Pool& p, Node* a, Node*) {
+             p.Despawn(a, 0.2f);
+             p.Despawn(a);
+             p.Spawn(CoinTemplate());
+         },
+         -1, -1},
+    };
+    constexpr float Step = 0.1f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        Pool& pool = scene.CreatePool("effect");
+        Template coin = CoinTemplate();
+        Node* a = pool.Spawn(coin);
+        Node* b = pool.Spawn(coin);
+        c.schedule(pool, a, b);
+        for (int i = 1; i <= 15; ++i) {
+            Frame(scene, Step);
+            const float now = static_cast<float>(i) * Step;
+            EXPECT_EQ(pool.IsSpawned(a), c.aBack < 0 || now < c.aBack - 1e-4f) << "at " << now;
+            EXPECT_EQ(pool.IsSpawned(b), c.bBack < 0 || now < c.bBack - 1e-4f) << "at " << now;
+        }
+    }
+}
+
+// A copy whose take-back schedules the take-back of another copy, one the pool
+// has already looked at in that frame.
+struct SendsBackOnDisable : Behaviour {
+    Pool* pool = nullptr;
+    Node* other = nullptr;
+    void OnDisable() override {
+        if (pool != nullptr) pool->Despawn(other, 0.3f);
+    }
+};
+
+TEST(Pool, ATakeBackScheduledByATakeBackComesInItsTime) {
+    Scene scene;
+    Pool& pool = scene.CreatePool("effect");
+    Template coin = CoinTemplate();
+    Node* first = pool.Spawn(coin);
+    Node* second = pool.Spawn(coin);
+    auto& sender = second->AddComponent<SendsBackOnDisable>();
+    sender.pool = &pool;
+    sender.other = first;
+    pool.Despawn(second, 0.2f);
+    Frame(scene, 0.2f);
+    EXPECT_FALSE(pool.IsSpawned(second));
+    sender.pool = nullptr;
+    Frame(scene, 0.2f);
+    EXPECT_TRUE(pool.IsSpawned(first)) << "0.3 s not yet up";
+    Frame(scene, 0.15f);
+    EXPECT_FALSE(pool.IsSpawned(first));
+}
+
 TEST(Pool, CopiesUnderADestroyedParentAreRebuilt) {
     Scene scene;
     Pool& pool = scene.CreatePool("poolMonsterEnemy");

@@ -4,6 +4,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
+#include "player/CameraFollow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,36 @@ TEST_F(Waypoint, PointsFromTheScreenEdgeAtWhatIsOutOfSight) {
             EXPECT_LT(std::min(diff, 360.0f - diff), 15.0f) << "turned " << turned;
         }
     }
+}
+
+// The place stays, the camera goes past it: the arrow moves to the other edge.
+TEST_F(Waypoint, FollowsTheCameraPastAPlaceThatStays) {
+    Start();
+    auto* arrow = game->GetScene().FindObjectOfType<game::WaypointEnemy>(true);
+    ASSERT_NE(arrow, nullptr);
+    arrow->nearestBattle = false;
+    platform::Node* mark = game->GetScene().CreateNode("mark");
+    arrow->target = platform::NodeRef(mark);
+    platform::Node& cam = Gc().mainCam->GetNode();
+    auto* follow = cam.GetComponent<game::CameraFollow>();
+    ASSERT_NE(follow, nullptr);
+    // The camera frames a stand-in for the hero, so it can be sent anywhere.
+    platform::Node* standIn = game->GetScene().CreateNode("standIn");
+    standIn->SetPosition(HeroPosition());
+    follow->target = standIn;
+    const Vector3 right = cam.Rotation() * Vector3::Right();
+    mark->SetPosition(HeroPosition() + right * 60.0f);
+    Frames(60);
+    ASSERT_TRUE(arrow->ArrowShown());
+    EXPECT_NEAR(arrow->ScreenPoint().x, 540 - 50, 0.5f) << "the place is off to the right";
+
+    standIn->SetPosition(mark->Position() + right * 60.0f);
+    Frames(60);
+    ASSERT_TRUE(arrow->ArrowShown());
+    EXPECT_NEAR(arrow->ScreenPoint().x, 50, 0.5f) << "the camera went past it: it is off to the left";
+    standIn->SetPosition(mark->Position());
+    Frames(60);
+    EXPECT_FALSE(arrow->ArrowShown()) << "the camera came to it";
 }
 
 }  // namespace

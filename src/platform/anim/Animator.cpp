@@ -15,16 +15,32 @@ namespace {
 // rather than firing a looping state's events hundreds of times.
 constexpr int MaxPassesPerAdvance = 16;
 
+// An event at or past the end fires at the end; one at 0 also as the state starts.
+bool IsDue(const AnimEvent& e, float stateLength, float from, float to, bool fresh) {
+    const float at = std::clamp(e.time, 0.0f, std::max(0.0f, stateLength));
+    return (at > from || (fresh && at >= from)) && at <= to;
+}
+
 }  // namespace
 
 void Animator::SetController(const AnimatorController* value) {
     controller = value;
     triggers.clear();
     current.clear();
+    currentIndex = NoState;
+    links.clear();
+    exits.clear();
     stateTime = 0.0f;
     fresh = false;
     ++generation;
     if (controller == nullptr) return;
+    for (const AnimTransition& t : controller->transitions) {
+        links.push_back({t.condition, t.from == "Any" ? AnyState : StateIndex(t.from), StateIndex(t.to),
+                         Parameter(t.parameter), t.threshold});
+    }
+    for (const AnimState& state : controller->states) {
+        exits.push_back(state.exitTo.empty() ? NoState : StateIndex(state.exitTo));
+    }
     // The event buffers get their room now, so the first attack of a monster long
     // in play does not reach for the heap in the middle of a fight.
     size_t events = 0, eventName = 0, stateName = 0;
@@ -37,46 +53,58 @@ void Animator::SetController(const AnimatorController* value) {
     if (dueNames.size() < events) dueNames.resize(events);
     for (std::string& name : dueNames) name.reserve(eventName);
     dueState.reserve(stateName);
-    const AnimState* start = controller->FindState(controller->defaultState);
-    if (start == nullptr && !controller->states.empty()) {
+    int start = StateIndex(controller->defaultState);
+    if (start == NoState && !controller->states.empty()) {
         Log::Warning("Animator {}: controller {} has no default state '{}'", GetNode().Name(), controller->name,
                      controller->defaultState);
-        start = &controller->states.front();
+        start = 0;
     }
-    if (start != nullptr) Enter(start->name);
+    if (start != NoState) Enter(start);
 }
 
-void Animator::SetFloat(const std::string& name, float value) { floats[name] = value; }
-void Animator::SetBool(const std::string& name, bool value) { bools[name] = value; }
-void Animator::SetTrigger(const std::string& name) { triggers[name] = true; }
-void Animator::ResetTrigger(const std::string& name) { triggers.erase(name); }
+int Animator::StateIndex(const std::string& stateName) const {
+    const AnimState* state = controller->FindState(stateName);
+    return state == nullptr ? NoState : static_cast<int>(state - controller->states.data());
+}
+
+// By name: a name no one ever interned was never set, so reading it or clearing
+// it does not add it to the table.
+void Animator::SetFloat(const std::string& name, float value) { SetFloat(Parameter(name), value); }
+void Animator::SetBool(const std::string& name, bool value) { SetBool(Parameter(name), value); }
+void Animator::SetTrigger(const std::string& name) { SetTrigger(Parameter(name)); }
+
+void Animator::ResetTrigger(const std::string& name) {
+    if (NameId id = NameTable::Find(name); id != NameId::None) ResetTrigger(id);
+}
 
 float Animator::GetFloat(const std::string& name) const {
-    auto it = floats.find(name);
-    return it == floats.end() ? 0.0f : it->second;
+    NameId id = NameTable::Find(name);
+    return id == NameId::None ? 0.0f : GetFloat(id);
 }
 
 bool Animator::GetBool(const std::string& name) const {
-    auto it = bools.find(name);
-    return it != bools.end() && it->second;
+    NameId id = NameTable::Find(name);
+    return id != NameId::None && GetBool(id);
 }
 
 bool Animator::GetTrigger(const std::string& name) const {
-    auto it = triggers.find(name);
-    return it != triggers.end() && it->second;
+    NameId id = NameTable::Find(name);
+    return id != NameId::None && GetTrigger(id);
 }
 
 void Animator::Play(const std::string& stateName) {
-    if (controller == nullptr || controller->FindState(stateName) == nullptr) {
+    const int state = controller == nullptr ? NoState : StateIndex(stateName);
+    if (state == NoState) {
         Log::Warning("Animator {}: no state '{}' in controller {}", GetNode().Name(), stateName,
                      controller ? controller->name : std::string("(none)"));
         return;
     }
-    Enter(stateName);
+    Enter(state);
 }
 
-void Animator::Enter(const std::string& stateName) {
-    current = stateName;
+void Animator::Enter(int state) {
+    current = controller->states[static_cast<size_t>(state)].name;
+    currentIndex = state;
     stateTime = 0.0f;
     fresh = true;
     ++generation;
@@ -85,46 +113,49 @@ void Animator::Enter(const std::string& stateName) {
 void Animator::Update(float dt) { Advance(dt); }
 
 void Animator::TakeTransition() {
-    for (const AnimTransition& t : controller->transitions) {
-        // Most frames no trigger is set: such transitions are passed over before
-        // any name is compared.
-        if (t.condition == AnimTransition::Condition::Trigger && triggers.empty()) continue;
-        bool fromHere = t.from == "Any" ? t.to != current : t.from == current;
+    using Condition = AnimTransition::Condition;
+    for (const Link& link : links) {
+        // Most frames no trigger is set: such transitions are passed over first.
+        if (link.condition == Condition::Trigger && triggers.empty()) continue;
+        if (link.to == NoState) continue;
+        bool fromHere = link.from == AnyState ? link.to != currentIndex : link.from == currentIndex;
         if (!fromHere) continue;
         bool holds = false;
-        switch (t.condition) {
-            case AnimTransition::Condition::Trigger: holds = GetTrigger(t.parameter); break;
-            case AnimTransition::Condition::BoolTrue: holds = GetBool(t.parameter); break;
-            case AnimTransition::Condition::BoolFalse: holds = !GetBool(t.parameter); break;
-            case AnimTransition::Condition::FloatGreater: holds = GetFloat(t.parameter) > t.threshold; break;
-            case AnimTransition::Condition::FloatLess: holds = GetFloat(t.parameter) < t.threshold; break;
+        switch (link.condition) {
+            case Condition::Trigger: holds = GetTrigger(link.parameter); break;
+            case Condition::BoolTrue: holds = GetBool(link.parameter); break;
+            case Condition::BoolFalse: holds = !GetBool(link.parameter); break;
+            case Condition::FloatGreater: holds = GetFloat(link.parameter) > link.threshold; break;
+            case Condition::FloatLess: holds = GetFloat(link.parameter) < link.threshold; break;
         }
-        // The state is looked up only for a transition that would be taken.
-        if (!holds || controller->FindState(t.to) == nullptr) continue;
-        if (t.condition == AnimTransition::Condition::Trigger) triggers.erase(t.parameter);
-        Enter(t.to);
+        if (!holds) continue;
+        if (link.condition == Condition::Trigger) ResetTrigger(link.parameter);
+        Enter(link.to);
         return;
     }
 }
 
 bool Animator::FireEvents(const AnimState& state, float from, float to) {
-    if (state.events.empty()) return true;
+    // Most passes have no event due: they cost this scan and nothing else.
+    if (std::none_of(state.events.begin(), state.events.end(),
+                     [&](const AnimEvent& e) { return IsDue(e, state.length, from, to, fresh); })) {
+        return true;
+    }
     // Kept buffers, so that an attack's hit event costs no allocation; a callback
     // that advances this animator again gets fresh lists of its own.
+    if (!firing) return FireDue(state, from, to, dueEvents, dueNames, dueState);
     std::vector<const AnimEvent*> ownDue;
     std::vector<std::string> ownNames;
     std::string ownState;
-    const bool nested = firing;
-    std::vector<const AnimEvent*>& due = nested ? ownDue : dueEvents;
-    std::vector<std::string>& names = nested ? ownNames : dueNames;
-    std::string& stateName = nested ? ownState : dueState;
+    return FireDue(state, from, to, ownDue, ownNames, ownState);
+}
+
+bool Animator::FireDue(const AnimState& state, float from, float to, std::vector<const AnimEvent*>& due,
+                       std::vector<std::string>& names, std::string& stateName) {
     due.clear();
-    const float length = std::max(0.0f, state.length);
     for (const AnimEvent& e : state.events) {
-        float at = std::clamp(e.time, 0.0f, length);
-        if ((at > from || (fresh && at >= from)) && at <= to) due.push_back(&e);
+        if (IsDue(e, state.length, from, to, fresh)) due.push_back(&e);
     }
-    if (due.empty()) return true;
     // A stable insertion sort: a state has a handful of events, and std::stable_sort
     // would take a heap buffer for them on every call.
     for (size_t i = 1; i < due.size(); ++i) {
@@ -139,6 +170,7 @@ bool Animator::FireEvents(const AnimState& state, float from, float to) {
     for (size_t i = 0; i < due.size(); ++i) names[i] = due[i]->name;
     const size_t count = due.size();
     stateName = state.name;
+    const bool nested = firing;
     firing = true;
     bool same = true;
     for (size_t i = 0; i < count && same; ++i) {
@@ -157,8 +189,7 @@ void Animator::Advance(float dt) {
     TakeTransition();
 
     for (int pass = 0; pass < MaxPassesPerAdvance; ++pass) {
-        const AnimState* state = controller->FindState(current);
-        if (state == nullptr) return;
+        const AnimState* state = &controller->states[static_cast<size_t>(currentIndex)];
         const float length = state->length;
         const float from = stateTime;
         const float to = stateTime + t;
@@ -167,8 +198,8 @@ void Animator::Advance(float dt) {
             // An instant: its events once as it starts, then straight on to the exit.
             if (fresh && !FireEvents(*state, 0.0f, 0.0f)) return;
             fresh = false;
-            if (!state->loop && !state->exitTo.empty() && controller->FindState(state->exitTo) != nullptr) {
-                Enter(state->exitTo);
+            if (!state->loop && exits[static_cast<size_t>(currentIndex)] != NoState) {
+                Enter(exits[static_cast<size_t>(currentIndex)]);
                 continue;
             }
             return;
@@ -186,16 +217,16 @@ void Animator::Advance(float dt) {
             fresh = true;
             continue;
         }
-        if (!state->exitTo.empty() && controller->FindState(state->exitTo) != nullptr) {
-            Enter(state->exitTo);
+        if (exits[static_cast<size_t>(currentIndex)] != NoState) {
+            Enter(exits[static_cast<size_t>(currentIndex)]);
             continue;
         }
         stateTime = length;  // holds its last moment
         return;
     }
     // Passes left over from a huge step: keep the phase, skip their events.
-    if (const AnimState* state = controller->FindState(current); state != nullptr && state->length > 0.0f) {
-        stateTime = std::fmod(stateTime + t, state->length);
+    if (const AnimState& state = controller->states[static_cast<size_t>(currentIndex)]; state.length > 0.0f) {
+        stateTime = std::fmod(stateTime + t, state.length);
         fresh = false;
     }
 }

@@ -2,10 +2,12 @@
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/NameTable.h"
 
+#include <algorithm>
 #include <functional>
-#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -38,6 +40,27 @@ public:
     bool GetBool(const std::string& name) const;     // false when never set
     bool GetTrigger(const std::string& name) const;  // set and not yet consumed
 
+    // The same by the parameter's number, which a caller that sets a parameter
+    // every frame keeps: it is one name for every animator, for the whole run.
+    static NameId Parameter(std::string_view name) { return NameTable::Intern(name); }
+    void SetFloat(NameId parameter, float value) { Store(floats, parameter, value); }
+    void SetBool(NameId parameter, bool value) { Store(bools, parameter, value); }
+    void SetTrigger(NameId parameter) {
+        if (!GetTrigger(parameter)) triggers.push_back(parameter);
+    }
+    void ResetTrigger(NameId parameter) { std::erase(triggers, parameter); }
+    float GetFloat(NameId parameter) const {
+        const Value<float>* v = Find(floats, parameter);
+        return v == nullptr ? 0.0f : v->value;
+    }
+    bool GetBool(NameId parameter) const {
+        const Value<bool>* v = Find(bools, parameter);
+        return v != nullptr && v->value;
+    }
+    bool GetTrigger(NameId parameter) const {
+        return std::find(triggers.begin(), triggers.end(), parameter) != triggers.end();
+    }
+
     // Jumps straight into a state, from its start (also when it is the current one).
     void Play(const std::string& stateName);
     const std::string& CurrentState() const { return current; }
@@ -55,17 +78,57 @@ public:
     void Advance(float dt);
 
 private:
-    void Enter(const std::string& stateName);
+    template <typename T>
+    struct Value {
+        NameId parameter;
+        T value;
+    };
+    template <typename T>
+    static const Value<T>* Find(const std::vector<Value<T>>& list, NameId parameter) {
+        for (const Value<T>& v : list) {
+            if (v.parameter == parameter) return &v;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    static void Store(std::vector<Value<T>>& list, NameId parameter, T value) {
+        if (const Value<T>* v = Find(list, parameter)) {
+            const_cast<Value<T>*>(v)->value = value;
+        } else {
+            list.push_back({parameter, value});
+        }
+    }
+
+    // A controller transition with what it names as indices into the controller's
+    // states and a parameter number, worked out once when the controller is set.
+    struct Link {
+        AnimTransition::Condition condition;
+        int from;  // AnyState, NoState or a state
+        int to;    // NoState when the set has no such state
+        NameId parameter;
+        float threshold;
+    };
+    static constexpr int AnyState = -1;
+    static constexpr int NoState = -2;
+
+    int StateIndex(const std::string& stateName) const;  // the first state so named, or NoState
+    void Enter(int state);
     void TakeTransition();
     // Fires the events in (from, to] (or [from, to] just after entering); false
     // when a callback moved the animator to another state.
     bool FireEvents(const AnimState& state, float from, float to);
+    bool FireDue(const AnimState& state, float from, float to, std::vector<const AnimEvent*>& due,
+                 std::vector<std::string>& names, std::string& stateName);
 
     const AnimatorController* controller = nullptr;
-    std::map<std::string, float> floats;
-    std::map<std::string, bool> bools;
-    std::map<std::string, bool> triggers;
+    std::vector<Link> links;  // the controller's transitions, in order
+    std::vector<int> exits;   // per state: the state it exits to, or NoState
+    // A handful per animator: a short scan beats any map.
+    std::vector<Value<float>> floats;
+    std::vector<Value<bool>> bools;
+    std::vector<NameId> triggers;  // set and not yet consumed
     std::string current;
+    int currentIndex = NoState;
     float stateTime = 0.0f;
     bool fresh = false;           // the current state has just started; its time-0 events are due
     unsigned generation = 0;      // counts state entries, to notice changes made by callbacks

@@ -31,6 +31,8 @@ struct AnimTransition {
 
 // The states and transitions of one kind of animated thing; shared by every
 // animator that uses it (the "controller set" of a kind of creature or of the player's avatar).
+// An animator works out the states and parameters its transitions name when it is
+// given the set (SetController), so a set is filled before it is handed out.
 struct AnimatorController {
     std::string name;
     std::string defaultState = "Idle";

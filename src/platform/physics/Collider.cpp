@@ -27,28 +27,25 @@ Collider& Collider::AddBox(Node& node, Vector3 boxSize, bool trigger, Vector3 of
     return c;
 }
 
-Vector3 Collider::WorldCenter() const {
+const WorldShape& Collider::Refresh(const Fields& now) const {
     const Node& node = GetNode();
-    const uint64_t version = node.WorldVersion();
-    if (version != worldCenterVersion || !(center == worldCenterOffset)) {
-        worldCenter = node.TransformPoint(center);
-        worldCenterOffset = center;
-        worldCenterVersion = version;
-    }
-    return worldCenter;
+    world.kind = shape == Shape::Sphere ? WorldShape::Kind::Sphere : WorldShape::Kind::Box;
+    world.center = node.TransformPoint(center);
+    const Vector3 s = node.LossyScale();
+    world.radius = radius * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+    world.half = {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f, std::abs(size.z * s.z) * 0.5f};
+    world.rotation = node.Rotation();
+    world.inverse = world.rotation.Inverse();
+    worldFields = now;
+    worldVersion = node.WorldVersion();
+    return world;
 }
 
-float Collider::WorldRadius() const {
-    Vector3 s = GetNode().LossyScale();
-    return radius * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
-}
+Vector3 Collider::WorldCenter() const { return World().center; }
 
-Vector3 Collider::WorldHalfExtents() const {
-    Vector3 s = GetNode().LossyScale();
-    return {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f, std::abs(size.z * s.z) * 0.5f};
-}
-
-Quaternion Collider::WorldRotation() const { return GetNode().Rotation(); }
+float Collider::WorldRadius() const { return World().radius; }
+Vector3 Collider::WorldHalfExtents() const { return World().half; }
+Quaternion Collider::WorldRotation() const { return World().rotation; }
 
 Collider::~Collider() {
     if (physics != nullptr) physics->Forget(this);

@@ -2,7 +2,12 @@
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/WorldShape.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Node.h"
+
+#include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -25,7 +30,14 @@ public:
     static Collider& AddSphere(Node& node, float radius, bool trigger, Vector3 center = {});
     static Collider& AddBox(Node& node, Vector3 size, bool trigger, Vector3 center = {});
 
-    // The shape in world space, as the physics tests it.
+    // The shape in world space, as the physics tests it. Kept for the node's world
+    // values and the fields above it was worked out for: physics tests every
+    // collider every step, and most never move.
+    const WorldShape& World() const {
+        const Fields now{shape, center, radius, size};
+        if (GetNode().WorldVersion() == worldVersion && std::memcmp(&now, &worldFields, sizeof now) == 0) return world;
+        return Refresh(now);
+    }
     Vector3 WorldCenter() const;
     float WorldRadius() const;        // sphere
     Vector3 WorldHalfExtents() const; // box, along its own axes
@@ -42,11 +54,19 @@ public:
 private:
     friend class Physics;
     Physics* physics = nullptr;
-    // WorldCenter kept for the node's world values and the offset it was worked
-    // out for: physics asks for every collider's centre every step, and most never move.
-    mutable Vector3 worldCenter;
-    mutable Vector3 worldCenterOffset;
-    mutable uint64_t worldCenterVersion = 0;
+
+    // Compared bit for bit: no padding, and a changed sign of zero counts as a change.
+    struct Fields {
+        Shape shape;
+        Vector3 center;
+        float radius;
+        Vector3 size;
+    };
+    static_assert(sizeof(Fields) == sizeof(Shape) + 7 * sizeof(float));
+    const WorldShape& Refresh(const Fields& now) const;
+    mutable WorldShape world;
+    mutable Fields worldFields{};
+    mutable uint64_t worldVersion = 0;
 };
 
 }  // namespace platform

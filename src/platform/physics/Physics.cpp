@@ -12,28 +12,7 @@ namespace platform {
 
 namespace {
 
-// A collider or a body reduced to what the overlap tests need, in world space.
-struct WorldShape {
-    enum class Kind { Point, Sphere, Box } kind = Kind::Point;
-    Vector3 center;
-    float radius = 0.0f;
-    Vector3 half;       // box half extents along its axes
-    Quaternion rotation;
-};
-
-WorldShape ShapeOf(const Collider& c) {
-    WorldShape s;
-    s.center = c.WorldCenter();
-    if (c.shape == Collider::Shape::Sphere) {
-        s.kind = WorldShape::Kind::Sphere;
-        s.radius = c.WorldRadius();
-    } else {
-        s.kind = WorldShape::Kind::Box;
-        s.half = c.WorldHalfExtents();
-        s.rotation = c.WorldRotation();
-    }
-    return s;
-}
+const WorldShape& ShapeOf(const Collider& c) { return c.World(); }
 
 // The shape a body is tested with: its node's own registered collider, else its point.
 WorldShape ShapeOf(const RigidBody& body) {
@@ -57,7 +36,7 @@ Vector3 Axis(Quaternion q, int i) {
 }
 
 // The point of the box nearest to p, in the box's own frame.
-Vector3 ToBoxLocal(const WorldShape& box, Vector3 p) { return box.rotation.Inverse() * (p - box.center); }
+Vector3 ToBoxLocal(const WorldShape& box, Vector3 p) { return box.inverse * (p - box.center); }
 
 bool PointInBox(const WorldShape& box, Vector3 p) {
     Vector3 l = ToBoxLocal(box, p);
@@ -131,7 +110,7 @@ float RayDistance(const WorldShape& s, Vector3 origin, Vector3 dir) {
         return -b - std::sqrt(disc);
     }
     Vector3 o = ToBoxLocal(s, origin);
-    Vector3 d = s.rotation.Inverse() * dir;
+    Vector3 d = s.inverse * dir;
     float tMin = 0.0f;
     float tMax = std::numeric_limits<float>::max();
     for (int i = 0; i < 3; ++i) {
@@ -194,11 +173,17 @@ void SendBoth(NodeRef bodyNode, NodeRef triggerNode, bool enter) {
 
 }  // namespace
 
-struct Physics::TriggerShape {
-    WorldShape shape;
-};
+Physics::Physics() : groundLayerId(NameTable::Intern(groundLayer)), wallLayerId(NameTable::Intern(wallLayer)) {}
 
-Physics::Physics() = default;
+void Physics::SetGroundLayer(std::string layer) {
+    groundLayerId = NameTable::Intern(layer);
+    groundLayer = std::move(layer);
+}
+
+void Physics::SetWallLayer(std::string layer) {
+    wallLayerId = NameTable::Intern(layer);
+    wallLayer = std::move(layer);
+}
 
 Physics::~Physics() {
     for (Collider* c : colliders) c->physics = nullptr;
@@ -292,7 +277,7 @@ void Physics::MoveBody(RigidBody& body, float dt) {
         Vector3 origin{next.x, feet + stepHeight, next.z};
         float reach = stepHeight + (position.y - next.y) + 1e-4f;
         RaycastHit hit;
-        if (Raycast(origin, Vector3::Down(), reach, groundLayer, hit)) {
+        if (Raycast(origin, Vector3::Down(), reach, groundLayerId, hit)) {
             next.y = hit.point.y + body.groundOffset;
             body.velocity.y = 0.0f;
             body.grounded = true;
@@ -308,9 +293,9 @@ Vector3 Physics::WallPush(const RigidBody& body, Vector3 moved) const {
     const float radius = shape.kind == WorldShape::Kind::Sphere ? shape.radius : 0.0f;
     Vector3 push;
     for (Collider* c : colliders) {
-        if (c->isTrigger || c->shape != Collider::Shape::Box || c->GetNode().Layer() != wallLayer) continue;
+        if (c->isTrigger || c->shape != Collider::Shape::Box || c->GetNode().LayerId() != wallLayerId) continue;
         if (&c->GetNode() == &body.GetNode()) continue;
-        WorldShape box = ShapeOf(*c);
+        const WorldShape& box = ShapeOf(*c);
         Vector3 l = ToBoxLocal(box, shape.center + push);
         if (std::abs(l.y) > box.half.y + radius) continue;  // over or under it
         // Walls stop bodies across the ground only: the push stays level.
@@ -354,8 +339,6 @@ void Physics::Step(float dt) {
         if (c->isTrigger) triggerSnapshot.push_back(c);
     }
     bodySnapshot.assign(bodies.begin(), bodies.end());
-    triggerShapes.clear();
-    for (Collider* trigger : triggerSnapshot) triggerShapes.push_back({ShapeOf(*trigger)});
 
     stepExits.clear();
     stepEnters.clear();
@@ -364,7 +347,7 @@ void Physics::Step(float dt) {
         for (size_t i = 0; i < triggerSnapshot.size(); ++i) {
             Collider* trigger = triggerSnapshot[i];
             if (&trigger->GetNode() == &body->GetNode()) continue;
-            bool now = Overlap(bodyShape, triggerShapes[i].shape);
+            bool now = Overlap(bodyShape, ShapeOf(*trigger));
             bool before = IsOverlapping(body, trigger);
             if (now && !before) stepEnters.push_back({body, trigger});
             if (!now && before) stepExits.push_back({body, trigger});
@@ -386,12 +369,18 @@ void Physics::Step(float dt) {
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, const std::string& layer,
                       RaycastHit& hit) const {
+    // A layer no one ever named is on no node.
+    const NameId id = NameTable::Find(layer);
+    return id != NameId::None && Raycast(origin, direction, maxDistance, id, hit);
+}
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, NameId layer, RaycastHit& hit) const {
     Vector3 dir = direction.Normalized();
     if (dir.SqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return false;
     bool found = false;
     float best = maxDistance;
     for (Collider* c : colliders) {
-        if (c->isTrigger || c->GetNode().Layer() != layer) continue;
+        if (c->isTrigger || c->GetNode().LayerId() != layer) continue;
         float d = RayDistance(ShapeOf(*c), origin, dir);
         if (d < 0.0f || d > best) continue;
         if (found && d == best) continue;  // keep the first registered on a tie

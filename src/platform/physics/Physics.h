@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Vector3.h"
+#include "platform/scene/NameTable.h"
 #include "platform/scene/Scene.h"
 
 #include <functional>
@@ -37,13 +38,16 @@ public:
     Physics& operator=(const Physics&) = delete;
 
     float gravity = 9.81f;            // world units per second squared
-    std::string groundLayer = "Ground";
+    // Bodies rest on solid colliders of this layer ("Ground").
+    const std::string& GroundLayer() const { return groundLayer; }
+    void SetGroundLayer(std::string layer);
     // A body whose feet are at most this far below a ground top is put back on it
     // (uneven ground, a box that is a little higher). World units.
     float stepHeight = 0.5f;
-    // Solid boxes of this layer are walls: a moving body is pushed back out of them
-    // across the ground (its own collider's shape against the box, seen from above).
-    std::string wallLayer = "Wall";
+    // Solid boxes of this layer ("Wall") are walls: a moving body is pushed back out
+    // of them across the ground (its own collider's shape against the box, seen from above).
+    const std::string& WallLayer() const { return wallLayer; }
+    void SetWallLayer(std::string layer);
 
     void Register(Collider* collider);
     void Unregister(Collider* collider);
@@ -57,6 +61,8 @@ public:
     // standing exactly on (or a hair inside) the ground still finds it.
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, const std::string& layer,
                  RaycastHit& hit) const;
+    // The same by the layer's number (NameTable), for a caller that probes every frame.
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, NameId layer, RaycastHit& hit) const;
 
     // Whether a body and a trigger are currently inside each other (as reported).
     bool IsOverlapping(const RigidBody* body, const Collider* trigger) const;
@@ -92,11 +98,14 @@ private:
     std::vector<Pair> overlapping;
     std::vector<PendingExit> pendingExits;
 
+    std::string groundLayer = "Ground";
+    NameId groundLayerId;
+    std::string wallLayer = "Wall";
+    NameId wallLayerId;
+
     // Step's working lists, kept between steps for their capacity.
-    struct TriggerShape;
     std::vector<RigidBody*> bodySnapshot;
     std::vector<Collider*> triggerSnapshot;
-    std::vector<TriggerShape> triggerShapes;
     std::vector<Pair> stepExits;
     std::vector<Pair> stepEnters;
 };

@@ -5,6 +5,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -46,6 +47,7 @@ void Pool::Despawn(Node* node, float delay) {
     if (instance == nullptr || !instance->spawned) return;
     if (delay > 0.0f) {
         instance->despawnAt = scene.GetClock().PreciseTime() + delay;
+        firstDespawnAt = std::min(firstDespawnAt, instance->despawnAt);
         return;
     }
     TakeBack(*instance);
@@ -83,8 +85,15 @@ std::vector<Node*> Pool::Spawned() const {
 }
 
 void Pool::Tick(double now) {
+    // Nothing is due before the earliest take-back: most frames end here.
+    if (now < firstDespawnAt) return;
     for (auto& instance : instances) {
         if (instance.spawned && instance.despawnAt >= 0.0 && now >= instance.despawnAt) TakeBack(instance);
+    }
+    // Apart, after every take-back: one may have scheduled another on a copy already passed.
+    firstDespawnAt = std::numeric_limits<double>::infinity();
+    for (const auto& instance : instances) {
+        if (instance.spawned && instance.despawnAt >= 0.0) firstDespawnAt = std::min(firstDespawnAt, instance.despawnAt);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/math/Vector3.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -58,6 +59,9 @@ private:
     std::string name;
     Node* holder;
     std::vector<Instance> instances;
+    // No pending take-back is due before this game time (seconds); a cancelled one
+    // may leave it early, which costs one look at the copies and no more.
+    double firstDespawnAt = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace platform

@@ -12,6 +12,11 @@ Node::Node(Scene& owner, uint64_t nodeId, std::string nodeName)
 
 Node::~Node() = default;
 
+void Node::SetLayer(std::string value) {
+    layerId = NameTable::Intern(value);
+    layer = std::move(value);
+}
+
 Node* Node::CreateChild(std::string childName) { return scene->CreateNode(std::move(childName), this); }
 
 Node* Node::FindChild(const std::string& childName) const {

@@ -3,6 +3,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/NameTable.h"
 
 #include <cstdint>
 #include <cstring>
@@ -33,7 +34,9 @@ public:
     void SetTag(std::string value) { tag = std::move(value); }
     bool CompareTag(const std::string& value) const { return tag == value; }
     const std::string& Layer() const { return layer; }
-    void SetLayer(std::string value) { layer = std::move(value); }
+    void SetLayer(std::string value);
+    // The layer as a number, for what filters by layer every frame (ray tests).
+    NameId LayerId() const { return layerId; }
 
     // --- hierarchy ---
     Node* Parent() const { return parent; }
@@ -172,7 +175,8 @@ private:
     uint64_t id;
     std::string name;
     std::string tag = "Untagged";
-    std::string layer = "Default";
+    std::string layer = NameTable::DefaultLayerName;
+    NameId layerId = NameTable::DefaultLayer;
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Behaviour>> behaviours;

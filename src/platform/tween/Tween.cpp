@@ -87,7 +87,14 @@ bool Tween::Goto(float time) {
     const int loopCount = loops;
     float total = loopCount < 0 ? INFINITY : duration * static_cast<float>(std::max(1, loopCount));
     bool ended = time >= total;
-    float local = ended ? duration : (duration > 0.0f ? std::fmod(time, duration) : 0.0f);
+    float local = duration;
+    if (!ended) {
+        // Within the first loop the remainder is the time itself (exactly what
+        // fmod gives), so the tweens that do not loop, nearly all, skip the division.
+        if (!(duration > 0.0f)) local = 0.0f;
+        else if (std::fabs(time) < duration) local = time;
+        else local = std::fmod(time, duration);
+    }
     int loopIndex = duration > 0.0f && !ended ? static_cast<int>(time / duration) : std::max(0, loopCount - 1);
     float progress = duration > 0.0f ? std::clamp(local / duration, 0.0f, 1.0f) : 1.0f;
     if (loopYoyo && (loopIndex % 2) == 1) progress = 1.0f - progress;

@@ -100,6 +100,7 @@ Tween& Tweens::DelayedCall(float seconds, std::function<void()> callback) {
 }
 
 void Tweens::KillOne(Tween& tween, bool complete) {
+    someEnded = true;
     if (tween.killed || tween.completed) {
         tween.killed = true;
         return;
@@ -147,12 +148,18 @@ void Tweens::Tick(float dt, float unscaledDt) {
     const size_t count = running.size();
     for (size_t i = 0; i < count; ++i) {
         Tween& tween = *running[i];
-        if (tween.killed || tween.completed) continue;
+        if (tween.killed || tween.completed) {
+            someEnded = true;
+            continue;
+        }
         tween.elapsed += tween.unscaled ? unscaledDt : dt;
         if (tween.elapsed < tween.delay) continue;
-        tween.Goto(tween.elapsed - tween.delay);
+        if (!tween.Goto(tween.elapsed - tween.delay)) someEnded = true;
     }
     ticking = false;
+    // Most ticks end none of the running tweens: the list is left as it is then.
+    if (!someEnded) return;
+    someEnded = false;
     std::erase_if(running, [](const auto& t) { return t->killed || t->completed; });
 }
 

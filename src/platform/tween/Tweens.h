@@ -66,6 +66,7 @@ private:
     std::vector<std::unique_ptr<Tween>> running;
     uint64_t nextId = 1;
     bool ticking = false;  // callbacks may kill tweens; only Tick frees them then
+    bool someEnded = false;  // a running tween was killed or completed since the last sweep
 };
 
 }  // namespace platform

@@ -17,7 +17,7 @@ Graphic* Button::Target() const {
 }
 
 bool Button::Interactable() const {
-    return interactable && IsActiveAndEnabled() && groups.Of(GetNode()).interactable;
+    return interactable && IsActiveAndEnabled() && groups.Interactable(GetNode());
 }
 
 bool Button::Click() {

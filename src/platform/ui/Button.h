@@ -19,7 +19,7 @@ class Graphic;
 //   auto& button = node->AddComponent<ui::Button>();
 //   button.onClick = [this] { OpenInventory(); };
 //   button.interactable = money >= price;
-class Button : public Behaviour, public PointerHandler {
+class Button final : public Behaviour, public PointerHandler {
 public:
     std::function<void()> onClick;
     bool interactable = true;

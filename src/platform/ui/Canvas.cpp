@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/math/SameBits.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,8 +18,20 @@ float Canvas::ScaleFor(Vector2 screenSize, Vector2 reference, float match) {
 }
 
 float Canvas::ScaleFactor(Vector2 screenSize) const {
-    if (mode == CanvasMode::World) return ScaleFor(screenSize, {1080.0f, 1920.0f}, 0.0f) * worldScale;
-    return ScaleFor(screenSize, referenceResolution, matchWidthOrHeight);
+    const ScaleKey key{mode, screenSize, referenceResolution, matchWidthOrHeight, worldScale};
+    if (scaleKnown && key.mode == scaleKey.mode && SameBits(key.screen, scaleKey.screen) &&
+        SameBits(key.reference, scaleKey.reference) && SameBits(key.match, scaleKey.match) &&
+        SameBits(key.worldScale, scaleKey.worldScale)) {
+        return scale;
+    }
+    if (mode == CanvasMode::World) {
+        scale = ScaleFor(screenSize, {1080.0f, 1920.0f}, 0.0f) * worldScale;
+    } else {
+        scale = ScaleFor(screenSize, referenceResolution, matchWidthOrHeight);
+    }
+    scaleKey = key;
+    scaleKnown = true;
+    return scale;
 }
 
 Vector2 Canvas::CanvasSize(Vector2 screenSize) const {

@@ -59,6 +59,18 @@ public:
     Vector2 CanvasSize(Vector2 screenSize) const;
 
     static float ScaleFor(Vector2 screenSize, Vector2 reference, float match);
+
+private:
+    // The last factor and what it was worked out from: asked for every frame by
+    // the widgets and the renderer, it changes only with the window or the settings.
+    struct ScaleKey {
+        CanvasMode mode;
+        Vector2 screen, reference;
+        float match, worldScale;
+    };
+    mutable ScaleKey scaleKey{};
+    mutable float scale = 0.0f;  // screen pixels per canvas unit
+    mutable bool scaleKnown = false;
 };
 
 }  // namespace platform::ui

@@ -7,17 +7,19 @@
 
 namespace platform::ui {
 
-CanvasGroupState CanvasGroupChain::Of(const Node& node) {
+void CanvasGroupChain::Find(const Node& node) {
     const uint64_t now = node.GetScene().StructureVersion();
-    if (from != &node || version != now) {
-        groups.clear();
-        for (const Node* n = &node; n != nullptr; n = n->Parent()) {
-            if (const auto* group = n->GetComponent<CanvasGroup>()) groups.push_back(group);
-            if (n->GetComponent<Canvas>() != nullptr) break;
-        }
-        from = &node;
-        version = now;
+    groups.clear();
+    for (const Node* n = &node; n != nullptr; n = n->Parent()) {
+        if (const auto* group = n->GetComponent<CanvasGroup>()) groups.push_back(group);
+        if (n->GetComponent<Canvas>() != nullptr) break;
     }
+    from = &node;
+    version = now;
+}
+
+CanvasGroupState CanvasGroupChain::Of(const Node& node) {
+    if (!Found(node)) Find(node);
     CanvasGroupState state;
     for (const CanvasGroup* group : groups) {
         if (!group->Enabled()) continue;
@@ -27,6 +29,16 @@ CanvasGroupState CanvasGroupChain::Of(const Node& node) {
         if (group->ignoreParentGroups) break;
     }
     return state;
+}
+
+bool CanvasGroupChain::Interactable(const Node& node) {
+    if (!Found(node)) Find(node);
+    for (const CanvasGroup* group : groups) {
+        if (!group->Enabled()) continue;
+        if (!group->interactable) return false;
+        if (group->ignoreParentGroups) break;
+    }
+    return true;
 }
 
 }  // namespace platform::ui

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/CanvasGroupState.h"
 
 #include <cstdint>
 #include <vector>
-
-namespace platform {
-class Node;
-}
 
 namespace platform::ui {
 
@@ -19,8 +17,13 @@ class CanvasGroup;
 class CanvasGroupChain {
 public:
     CanvasGroupState Of(const Node& node);
+    // Of(node).interactable alone: a button asks it for its tint every frame.
+    bool Interactable(const Node& node);
 
 private:
+    bool Found(const Node& node) const { return from == &node && version == node.GetScene().StructureVersion(); }
+    void Find(const Node& node);
+
     std::vector<const CanvasGroup*> groups;  // the first group of each node with one, nearest first
     const Node* from = nullptr;
     uint64_t version = 0;

@@ -38,6 +38,36 @@ TEST(CanvasScale, ReferenceResolutionScalesToTheScreen) {
     }
 }
 
+// One canvas asked over and over, as the widgets ask it every frame: each
+// change to the screen or to its settings shows in the very next answer.
+TEST(CanvasScale, FollowsEveryChangeOfTheScreenOrTheSettings) {
+    ui::Canvas canvas;
+    struct Case {
+        const char* what;
+        void (*change)(ui::Canvas&);
+        Vector2 screen;
+        float scale;
+    } cases[] = {
+        {"the phone's screen", [](ui::Canvas&) {}, {540, 960}, 0.5f},
+        {"a larger window", [](ui::Canvas&) {}, {1080, 1920}, 1.0f},
+        {"a smaller reference", [](ui::Canvas& c) { c.referenceResolution = {540, 960}; }, {1080, 1920}, 2.0f},
+        {"matched by height on a wide window",
+         [](ui::Canvas& c) {
+             c.referenceResolution = {1080, 1920};
+             c.matchWidthOrHeight = 1.0f;
+         },
+         {2160, 960}, 0.5f},
+        {"matched by width again", [](ui::Canvas& c) { c.matchWidthOrHeight = 0.0f; }, {2160, 960}, 2.0f},
+        {"turned into a world canvas", [](ui::Canvas& c) { c.mode = ui::CanvasMode::World; }, {540, 960}, 0.5f},
+        {"a doubled world scale", [](ui::Canvas& c) { c.worldScale = 2.0f; }, {540, 960}, 1.0f},
+    };
+    for (const Case& c : cases) {
+        c.change(canvas);
+        EXPECT_NEAR(canvas.ScaleFactor(c.screen), c.scale, 1e-5f) << c.what;
+        EXPECT_NEAR(canvas.ScaleFactor(c.screen), c.scale, 1e-5f) << c.what << ", asked again";
+    }
+}
+
 TEST(Layout, AnchorsPivotPositionAndScalePlaceWidgetsOnScreen) {
     UiFixture f;
     // Centred, 100 units square: 50 px at the middle of a 540×960 screen.
