@@ -81,6 +81,14 @@ private:
     Vector3 askedPoint;
     uint64_t askedRef = 0;
     uint64_t askedVersion = 0;  // the world's mesh it was found on; 0: none
+    // The last straight-walk test from where the agent stood to its destination.
+    struct StraightWalk {
+        uint64_t version = 0;  // the world's mesh it was made on; 0: none
+        uint64_t fromRef = 0;
+        Vector3 from;
+        Vector3 to;
+        bool walkable = false;
+    } straight;
 };
 
 }  // namespace platform

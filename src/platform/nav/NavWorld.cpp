@@ -231,11 +231,18 @@ struct NavWorld::Impl {
 
     // Within stopping distance of `point` in a straight walkable line from where the
     // crowd has the agent; `direct` is the straight distance either way.
-    bool WithinReach(const NavAgent& agent, const dtCrowdAgent& ag, Vector3 point, float& direct) const {
+    bool WithinReach(NavAgent& agent, const dtCrowdAgent& ag, Vector3 point, float& direct) const {
         const Vector3 at = ToVector(ag.npos);
         direct = Vector3::Distance(at, point);
-        return direct <= std::max(agent.stoppingDistance, ArriveEpsilon) &&
-               StraightWalkable(ag.corridor.getFirstPoly(), at, point);
+        if (direct > std::max(agent.stoppingDistance, ArriveEpsilon)) return false;
+        // A fighter standing by its opponent asks this every frame from the same
+        // place to the same place: the ray over an unchanged mesh gives what it gave.
+        NavAgent::StraightWalk& kept = agent.straight;
+        const dtPolyRef fromRef = ag.corridor.getFirstPoly();
+        if (kept.version != meshVersion || kept.fromRef != fromRef || !(kept.from == at) || !(kept.to == point)) {
+            kept = {meshVersion, fromRef, at, point, StraightWalkable(fromRef, at, point)};
+        }
+        return kept.walkable;
     }
 
     // The node no longer stands where the crowd last put it: code moved it (a pool
