@@ -2,6 +2,7 @@
 
 #include "platform/dungeon/DungeonGenerator.h"
 #include "platform/files/Files.h"
+#include "platform/files/NewestFiles.h"
 #include "platform/log/Log.h"
 #include "platform/render/Model.h"
 #include "platform/scene/Node.h"
@@ -56,8 +57,9 @@ DungeonStarter& DungeonStarter::Build(platform::Scene& scene, platform::Node* ca
     generator.navSettings.cellSize = 0.25f;
     // Kept like a map's mesh: the same difficulty and seed dig the same floors, so
     // a later run reads the mesh back instead of building it before the first frame.
-    generator.navCacheFile = platform::Files::DataFolder() + "/navmesh_dungeon_" + Safe(difficulty) + "_" +
-                             std::to_string(seed) + ".bin";
+    const std::string cacheName = MeshPrefix + Safe(difficulty) + "_" + std::to_string(seed) + MeshSuffix;
+    generator.navCacheFile = platform::Files::DataFolder() + "/" + cacheName;
+    platform::NewestFiles::Keep(platform::Files::DataFolder(), MeshPrefix, MeshSuffix, KeptMeshes, cacheName);
 
     platform::Node* loading = scene.CreateNode("DungeonLoading", canvas);
     loading->AddComponent<platform::ui::Canvas>().sortOrder = 5;

@@ -3,6 +3,7 @@
 #include "platform/pool/Template.h"
 #include "platform/scene/Behaviour.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -32,6 +33,14 @@ public:
     static constexpr int HardRooms = 20;
     static constexpr int OtherRooms = 50;
     static constexpr int EasyChests = 10;
+
+    // Every difficulty and seed keeps its own mesh file in the data folder, and a
+    // tester sweeping seeds would fill it with files never read again. Eight holds
+    // the few dungeons a player goes back to (a file is read again and kept while
+    // it is played) at well under a megabyte in all.
+    static constexpr size_t KeptMeshes = 8;
+    static constexpr const char* MeshPrefix = "navmesh_dungeon_";
+    static constexpr const char* MeshSuffix = ".bin";
 
     // A dungeon scene: the generator seeded with `seed`, its starter of
     // `difficulty`, a chest and a loading screen over `canvas`.

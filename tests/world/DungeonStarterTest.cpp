@@ -4,6 +4,7 @@
 #include "core/GameController.h"
 #include "game/Game.h"
 #include "platform/dungeon/DungeonGenerator.h"
+#include "platform/files/NewestFiles.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scene/Node.h"
 #include "player/PlayerController.h"
@@ -12,7 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -28,13 +35,24 @@ protected:
     }
 
     // The engine's facilities and frame alone, with a dungeon scene in it.
-    game::DungeonStarter& Build(const std::string& difficulty) {
+    game::DungeonStarter& Build(const std::string& difficulty, uint64_t seed = 11) {
         game::GameOptions options;
         options.dataDir = dataDir.string();
         options.buildGameScene = false;
         game = std::make_unique<game::Game>(options);
         platform::Node* canvas = game->GetScene().CreateNode("Canvas");
-        return game::DungeonStarter::Build(game->GetScene(), canvas, difficulty, 11);
+        return game::DungeonStarter::Build(game->GetScene(), canvas, difficulty, seed);
+    }
+
+    // A whole run of a dungeon to its first standing frame; the polygons of its mesh.
+    int Run(const std::string& difficulty, uint64_t seed) {
+        game.reset();
+        game::DungeonStarter& starter = Build(difficulty, seed);
+        for (int i = 0; i < 2; ++i) game->Frame(1.0f / 60);
+        EXPECT_TRUE(starter.generator->NavMeshBuilt());
+        const int polygons = game->GetNav().PolygonCount();
+        game.reset();  // its files are on disk once it is gone
+        return polygons;
     }
 
     std::filesystem::path dataDir;
@@ -81,37 +99,83 @@ TEST_F(DungeonStarterTest, EachDifficultyBuildsItsRoomBudgetAndEveryRoomCanBeWal
     }
 }
 
+// The file an atomic write puts in place: a new one each time it is written.
+ino_t Inode(const std::filesystem::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_ino;
+}
+
 // The mesh is kept in the data folder like a map's: a second run with the same
-// difficulty and seed reads it back (the file is left as it is and nothing is
+// difficulty and seed reads it back (the file is not written again and nothing is
 // said), another seed digs other floors and keeps a mesh of its own.
 TEST_F(DungeonStarterTest, ALaterRunReadsTheDungeonMeshBackFromTheDataFolder) {
-    auto run = [&](uint64_t seed) {
-        game::GameOptions options;
-        options.dataDir = dataDir.string();
-        options.buildGameScene = false;
-        game.reset();
-        game = std::make_unique<game::Game>(options);
-        platform::Node* canvas = game->GetScene().CreateNode("Canvas");
-        game::DungeonStarter& starter = game::DungeonStarter::Build(game->GetScene(), canvas, "hard", seed);
-        for (int i = 0; i < 2; ++i) game->Frame(1.0f / 60);
-        EXPECT_TRUE(starter.generator->NavMeshBuilt());
-        const int polygons = game->GetNav().PolygonCount();
-        game.reset();  // its files are on disk once it is gone
-        return polygons;
-    };
+    auto run = [&](uint64_t seed) { return Run("hard", seed); };
     const auto file = dataDir / "navmesh_dungeon_hard_11.bin";
     const int built = run(11);
     ASSERT_TRUE(std::filesystem::exists(file));
-    const auto writtenAt = std::filesystem::last_write_time(file);
+    const ino_t written = Inode(file);
 
     platform::LogCapture log;
     EXPECT_EQ(run(11), built);
-    EXPECT_EQ(std::filesystem::last_write_time(file), writtenAt) << "built and written again";
+    EXPECT_EQ(Inode(file), written) << "built and written again";
     EXPECT_EQ(log.Count(platform::LogLevel::Warning, "Navmesh cache"), 0);
 
     run(12);
     EXPECT_TRUE(std::filesystem::exists(dataDir / "navmesh_dungeon_hard_12.bin"));
-    EXPECT_EQ(std::filesystem::last_write_time(file), writtenAt);
+    EXPECT_EQ(Inode(file), written);
+}
+
+// Many seeds leave only the newest few meshes, and a seed played again is read,
+// marked as used and so outlives meshes written after it was first made. The
+// maps' meshes and other files of the data folder are not the dungeon's to prune.
+TEST_F(DungeonStarterTest, OnlyTheNewestDungeonMeshesStayInTheDataFolder) {
+    auto run = [&](uint64_t seed) { Run("easy", seed); };
+    auto mesh = [&](uint64_t seed) { return dataDir / ("navmesh_dungeon_easy_" + std::to_string(seed) + ".bin"); };
+    auto age = [](const std::filesystem::path& path, long seconds) {
+        const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+    };
+    auto meshes = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+            const std::string name = entry.path().filename();
+            if (platform::NewestFiles::InFamily(name, game::DungeonStarter::MeshPrefix,
+                                                game::DungeonStarter::MeshSuffix)) {
+                names.insert(name);
+            }
+        }
+        return names;
+    };
+    const size_t kept = game::DungeonStarter::KeptMeshes;
+
+    run(11);
+    const ino_t played = Inode(mesh(11));
+    age(mesh(11), 1);  // the oldest of all, until it is played again
+    for (const char* other : {"navmesh_Map1.bin", "navmesh_dungeon_easy_5.bin.tmp", "save.dat"}) {
+        std::ofstream(dataDir / other) << "kept";
+        age(dataDir / other, 1);
+    }
+    for (uint64_t seed = 100; seed < 100 + kept + 2; ++seed) {
+        std::ofstream(mesh(seed)) << "a mesh of another run";
+        age(mesh(seed), static_cast<long>(seed));
+    }
+
+    platform::LogCapture log;
+    run(11);
+    EXPECT_EQ(Inode(mesh(11)), played) << "read back, not built again";
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning, "Navmesh cache"), 0);
+    std::set<std::string> expected = {mesh(11).filename()};
+    for (uint64_t seed = 100 + kept + 1; expected.size() < kept; --seed) expected.insert(mesh(seed).filename());
+    EXPECT_EQ(meshes(), expected);
+
+    run(12);
+    expected.erase(mesh(100 + 3).filename());
+    expected.insert(mesh(12).filename());
+    EXPECT_EQ(meshes(), expected) << "the oldest other goes; seed 11 was used since";
+    for (const char* other : {"navmesh_Map1.bin", "navmesh_dungeon_easy_5.bin.tmp", "save.dat"}) {
+        EXPECT_TRUE(std::filesystem::exists(dataDir / other)) << other;
+    }
 }
 
 TEST_F(DungeonStarterTest, ADungeonRunPutsTheHeroAndHisSquadOnTheFirstRoomsFloorToWalk) {
