@@ -1,5 +1,6 @@
 #include "data/SaveHealth.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace game {
@@ -11,6 +12,7 @@ struct State {
     bool failing = false;
     int failureRuns = 0;
     std::vector<std::string> setAside;
+    std::atomic<uint64_t> changes{0};  // raised under the lock, after the change
 };
 
 State& TheState() {
@@ -23,7 +25,10 @@ State& TheState() {
 void SaveHealth::WriteFailed(const std::string& /*path*/) {
     State& s = TheState();
     std::lock_guard guard(s.lock);
-    if (!s.failing) ++s.failureRuns;
+    if (!s.failing) {
+        ++s.failureRuns;
+        s.changes.fetch_add(1, std::memory_order_release);
+    }
     s.failing = true;
 }
 
@@ -37,6 +42,7 @@ void SaveHealth::FileSetAside(const std::string& path) {
     State& s = TheState();
     std::lock_guard guard(s.lock);
     s.setAside.push_back(path);
+    s.changes.fetch_add(1, std::memory_order_release);
 }
 
 int SaveHealth::FailureRuns() {
@@ -63,12 +69,15 @@ size_t SaveHealth::SetAsideCount() {
     return s.setAside.size();
 }
 
+uint64_t SaveHealth::Changes() { return TheState().changes.load(std::memory_order_acquire); }
+
 void SaveHealth::Reset() {
     State& s = TheState();
     std::lock_guard guard(s.lock);
     s.failing = false;
     s.failureRuns = 0;
     s.setAside.clear();
+    s.changes.fetch_add(1, std::memory_order_release);
 }
 
 }  // namespace game

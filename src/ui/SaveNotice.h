@@ -2,6 +2,7 @@
 
 #include "platform/scene/Behaviour.h"
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -40,6 +41,9 @@ private:
 
     int seenFailureRuns = 0;
     size_t seenSetAside = 0;
+    // SaveHealth::Changes() when both values above were last read through.
+    uint64_t seenChanges = 0;
+    bool changesKnown = false;
     float timeLeft = 0.0f;  // seconds
 };
 
