@@ -26,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -221,10 +222,21 @@ void BM_BattleFrame(benchmark::State& state) {
         state.SkipWithError("the hero never got into the fight");
         return;
     }
+    // Beside the bare crowd below: the crowd's own step inside these very frames,
+    // the same agents in the same state, timed as the frames run.
+    battle.Nav().TimeCrowdSteps(true);
+    const double crowdBefore = battle.Nav().CrowdStepSeconds();
+    const auto start = std::chrono::steady_clock::now();
     {
         AllocationsPerIteration count{state};
-            for (auto _ : state) MeasuredBattleFrame(battle);
-        }
+        for (auto _ : state) MeasuredBattleFrame(battle);
+    }
+    const double frames = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double crowd = battle.Nav().CrowdStepSeconds() - crowdBefore;
+    battle.Nav().TimeCrowdSteps(false);
+    state.counters["crowd_in_frame_us"] =
+        benchmark::Counter(crowd * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["frame_per_own_crowd"] = crowd > 0.0 ? frames / crowd : 0.0;
     state.counters["agents"] = battle.Agents();
 }
 

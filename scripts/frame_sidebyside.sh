@@ -29,15 +29,17 @@ for side in ("before", "after"):
 def med(side, name, key):
     values = [x[key] for x in rows.get((side, name), []) if key in x]
     return statistics.median(values) if values else float("nan")
-print("| agents | side | frame µs (CPU) | bare crowd µs | ratio | allocs/frame |")
-print("|---|---|---|---|---|---|")
+print("| agents | side | frame µs (CPU) | bare crowd µs | ratio | its own crowd step µs | frame ÷ own crowd | allocs/frame |")
+print("|---|---|---|---|---|---|---|---|")
 for n in (4, 27, 56, 121):
     for side in ("before", "after"):
         f = med(side, f"BM_BattleFrame/{n}", "cpu_time")
         c = med(side, f"BM_BareCrowd/{n}", "cpu_time")
         a = med(side, f"BM_BattleFrame/{n}", "allocs_per_frame")
         ratios = [x["cpu_time"] / y["cpu_time"] for x, y in zip(rows[(side, f"BM_BattleFrame/{n}")], rows[(side, f"BM_BareCrowd/{n}")])]
-        print(f"| {n} | {side} | {f:.1f} | {c:.1f} | {statistics.median(ratios):.2f} | {a:.3f} |")
+        own = med(side, f"BM_BattleFrame/{n}", "crowd_in_frame_us")
+        share = med(side, f"BM_BattleFrame/{n}", "frame_per_own_crowd")
+        print(f"| {n} | {side} | {f:.1f} | {c:.1f} | {statistics.median(ratios):.2f} | {own:.1f} | {share:.2f} | {a:.3f} |")
 print()
 print("| walking frame | side | µs (CPU) | allocs/frame |")
 print("|---|---|---|---|")

@@ -177,10 +177,7 @@ void BattleArea::RareLeaves() {
 // area's now. Left on this list it counted as alive here, so this group was never
 // cleared and its area stood in battle with a monster fighting somewhere else.
 void BattleArea::DropStrays() {
-    std::erase_if(monsterInArea, [this](MonsterControl* m) {
-        const auto* wild = dynamic_cast<EnemyMonster*>(m);
-        return wild != nullptr && wild->battleArea.Get() != this;
-    });
+    std::erase_if(monsterInArea, [this](MonsterControl* m) { return m->BelongsElsewhere(*this); });
 }
 
 std::vector<MonsterControl*>& BattleArea::MonsterAlive() {

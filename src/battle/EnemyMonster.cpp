@@ -168,6 +168,8 @@ void EnemyMonster::StartWandering(BattleArea* battle) {
 
 // --- every frame ------------------------------------------------------------------------------
 
+bool EnemyMonster::BelongsElsewhere(const BattleArea& area) const { return battleArea.Get() != &area; }
+
 void EnemyMonster::UpdateLoop() {
     if (_tamed) return;
     switch (statePet) {

@@ -74,6 +74,7 @@ public:
     void OnFight(MonsterControl* monster) override;
     void ExitBattle() override;
     void SetLevel(int level) override;
+    bool BelongsElsewhere(const BattleArea& area) const override;
 
 protected:
     // The bullet of a stage.

@@ -21,6 +21,7 @@ class Pool;
 
 namespace game {
 
+class BattleArea;
 class InfoMonsterUI;
 class MonsterData;
 
@@ -78,6 +79,9 @@ public:
     virtual void OnFight(MonsterControl* /*monster*/) {}
     virtual void ExitBattle() {}
     virtual void SetLevel(int level);
+    // Listed in `area`'s group but handed to another area's since (a wild monster
+    // the pool gave out again); a pet never is.
+    virtual bool BelongsElsewhere(const BattleArea& /*area*/) const { return false; }
 
     // One turning step toward targetAttack.
     void FaceTarget();

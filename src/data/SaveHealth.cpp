@@ -10,9 +10,11 @@ namespace {
 struct State {
     std::mutex lock;
     bool failing = false;
-    int failureRuns = 0;
     std::vector<std::string> setAside;
-    std::atomic<uint64_t> changes{0};  // raised under the lock, after the change
+    // Written under the lock, read without it: the interface asks for both every
+    // frame, and a lock taken there costs more than its whole notice check.
+    std::atomic<int> failureRuns{0};
+    std::atomic<size_t> setAsideCount{0};
 };
 
 State& TheState() {
@@ -25,10 +27,7 @@ State& TheState() {
 void SaveHealth::WriteFailed(const std::string& /*path*/) {
     State& s = TheState();
     std::lock_guard guard(s.lock);
-    if (!s.failing) {
-        ++s.failureRuns;
-        s.changes.fetch_add(1, std::memory_order_release);
-    }
+    if (!s.failing) s.failureRuns.fetch_add(1);
     s.failing = true;
 }
 
@@ -42,14 +41,10 @@ void SaveHealth::FileSetAside(const std::string& path) {
     State& s = TheState();
     std::lock_guard guard(s.lock);
     s.setAside.push_back(path);
-    s.changes.fetch_add(1, std::memory_order_release);
+    s.setAsideCount.store(s.setAside.size());
 }
 
-int SaveHealth::FailureRuns() {
-    State& s = TheState();
-    std::lock_guard guard(s.lock);
-    return s.failureRuns;
-}
+int SaveHealth::FailureRuns() { return TheState().failureRuns.load(); }
 
 bool SaveHealth::Failing() {
     State& s = TheState();
@@ -63,21 +58,15 @@ std::vector<std::string> SaveHealth::SetAsideFiles() {
     return s.setAside;
 }
 
-size_t SaveHealth::SetAsideCount() {
-    State& s = TheState();
-    std::lock_guard guard(s.lock);
-    return s.setAside.size();
-}
-
-uint64_t SaveHealth::Changes() { return TheState().changes.load(std::memory_order_acquire); }
+size_t SaveHealth::SetAsideCount() { return TheState().setAsideCount.load(); }
 
 void SaveHealth::Reset() {
     State& s = TheState();
     std::lock_guard guard(s.lock);
     s.failing = false;
-    s.failureRuns = 0;
+    s.failureRuns.store(0);
     s.setAside.clear();
-    s.changes.fetch_add(1, std::memory_order_release);
+    s.setAsideCount.store(0);
 }
 
 }  // namespace game

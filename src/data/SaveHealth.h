@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,9 +23,6 @@ public:
     static bool Failing();
     static std::vector<std::string> SetAsideFiles();
     static size_t SetAsideCount();
-    // Counts the changes to the failure runs and the files set aside, so a reader
-    // once a frame can tell nothing changed without taking the lock.
-    static uint64_t Changes();
 
     // Forgets everything (a new game in the same process: tests).
     static void Reset();

@@ -65,14 +65,10 @@ void SaveNotice::Update(float /*dt*/) {
         timeLeft -= GetClock().UnscaledDeltaTime();
         if (timeLeft <= 0.0f && banner != nullptr) banner->SetActive(false);
     }
-    // Read before the values, so a change made while they are read is looked at again.
-    const uint64_t changes = SaveHealth::Changes();
-    if (changesKnown && changes == seenChanges) return;
     const int runs = SaveHealth::FailureRuns();
     if (runs != seenFailureRuns) {
         seenFailureRuns = runs;
         Show(TextCannotSave);
-        // The files set aside, if they changed too, are told on the next frame.
         return;
     }
     const size_t setAside = SaveHealth::SetAsideCount();
@@ -80,8 +76,6 @@ void SaveNotice::Update(float /*dt*/) {
         seenSetAside = setAside;
         Show(TextSetAside);
     }
-    seenChanges = changes;
-    changesKnown = true;
 }
 
 }  // namespace game

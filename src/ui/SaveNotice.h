@@ -2,7 +2,6 @@
 
 #include "platform/scene/Behaviour.h"
 
-#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -41,9 +40,6 @@ private:
 
     int seenFailureRuns = 0;
     size_t seenSetAside = 0;
-    // SaveHealth::Changes() when both values above were last read through.
-    uint64_t seenChanges = 0;
-    bool changesKnown = false;
     float timeLeft = 0.0f;  // seconds
 };
 

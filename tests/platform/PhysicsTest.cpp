@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -388,6 +389,60 @@ TEST(Physics, ABodyRestsOnGroundAndFallsWhenItGoes) {
     for (int i = 0; i < 240; ++i) w.Frame();
     EXPECT_NEAR(hero->Position().y, -20.0f, 1e-3f);
     EXPECT_TRUE(body->IsGrounded());
+}
+
+// Walls hold a body off by its radius across the ground, whichever way they are
+// turned, up to the ends of a long wall: the far end of a long box is far from
+// its centre, and a shortcut that judged by the centre would let the body in.
+TEST(Physics, WallsPushABodyOutToItsRadiusAlongTheirWholeLength) {
+    struct Case {
+        const char* name;
+        float wallYaw;
+        Vector3 bodyAt;
+        Vector3 expected;
+    };
+    // The wall is 20 x 2 x 1 about the origin; the body's sphere has radius 0.5.
+    const float diagonal = 0.5f / std::sqrt(2.0f);
+    const Case cases[] = {
+        {"against the long face", 0, {3, 0, 0.8f}, {3, 0, 1.0f}},
+        {"at the far end", 0, {9.8f, 0, -0.7f}, {9.8f, 0, -1.0f}},
+        {"past the end, clear of it", 0, {10.6f, 0, 0}, {10.6f, 0, 0}},
+        {"off the corner, out from it", 0, {10.3f, 0, 0.8f}, {10.0f + diagonal, 0, 0.5f + diagonal}},
+        {"the far end of the wall turned 90 degrees", 90, {0.7f, 0, 9.8f}, {1.0f, 0, 9.8f}},
+        {"above the wall", 0, {3, 2.0f, 0.8f}, {3, 2.0f, 0.8f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsWorld w;
+        Node* wall = w.Ground({0, 0, 0}, {20, 2, 1}, "Wall");
+        wall->SetRotation(Quaternion::Euler(0, c.wallYaw, 0));
+        Node* hero = w.Hero(c.bodyAt);
+        Collider::AddSphere(*hero, 0.5f, false);
+        w.Frame();
+        EXPECT_NEAR(hero->Position().x, c.expected.x, 1e-4f);
+        EXPECT_NEAR(hero->Position().y, c.expected.y, 1e-4f);
+        EXPECT_NEAR(hero->Position().z, c.expected.z, 1e-4f);
+    }
+}
+
+// A ray finds the far tip of a long, turned box and a scaled sphere's edge.
+TEST(Physics, RaycastReachesTheFarPartsOfLongAndScaledShapes) {
+    PhysicsWorld w;
+    Node* beam = w.Ground({0, -0.5f, 0}, {20, 1, 1});  // top at 0
+    beam->SetRotation(Quaternion::Euler(0, 45, 0));
+    Node* ball = w.scene.CreateNode("ball");
+    ball->SetLayer("Ground");
+    ball->SetPosition({30, 0, 0});
+    ball->SetLocalScale({3, 3, 3});
+    Collider::AddSphere(*ball, 1.0f, false);  // radius 3 in the world
+    w.Frame();
+    const float tip = 9.8f / std::sqrt(2.0f);
+    RaycastHit hit;
+    EXPECT_TRUE(w.physics.Raycast({tip, 1, -tip}, Vector3::Down(), 2.0f, "Ground", hit));
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+    EXPECT_FALSE(w.physics.Raycast({tip + 1.0f, 1, -tip - 1.0f}, Vector3::Down(), 2.0f, "Ground", hit));
+    EXPECT_TRUE(w.physics.Raycast({32.9f, 5, 0}, Vector3::Down(), 10.0f, "Ground", hit));
+    EXPECT_FALSE(w.physics.Raycast({33.1f, 5, 0}, Vector3::Down(), 10.0f, "Ground", hit));
 }
 
 TEST(Physics, VelocityMovesABodyAndKinematicBodiesStayPut) {

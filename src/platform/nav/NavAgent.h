@@ -74,12 +74,21 @@ private:
     Vector3 velocity;
     float remaining = 0.0f;
     Vector3 placedAt;           // where the world last put the node
+    Vector3 crowdAt{1e30f, 1e30f, 1e30f};  // the crowd's place it was put at
     Vector3 failedAt{1e30f, 1e30f, 1e30f};  // where joining the crowd last failed
     // The last destination asked for and the walkable point found for it.
     Vector3 askedTarget;
     Vector3 askedPoint;
     uint64_t askedRef = 0;
     uint64_t askedVersion = 0;  // the world's mesh it was found on; 0: none
+    // The last straight-walk test from where the agent stood to its destination.
+    struct StraightWalk {
+        uint64_t version = 0;  // the world's mesh it was made on; 0: none
+        uint64_t fromRef = 0;
+        Vector3 from;
+        Vector3 to;
+        bool walkable = false;
+    } straight;
 };
 
 }  // namespace platform

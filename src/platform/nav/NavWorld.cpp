@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -98,6 +99,8 @@ struct NavWorld::Impl {
     dtQueryFilter filter;
     std::vector<NavAgent*> agents;
     std::vector<NavAgent*> stepAgents;  // Update's copy of `agents`
+    bool timeCrowd = false;
+    double crowdSeconds = 0.0;
 
     Impl() {
         filter.setIncludeFlags(WalkableFlag);
@@ -222,16 +225,24 @@ struct NavWorld::Impl {
         agent.warned = false;
         agent.GetNode().SetPosition(placed);
         agent.placedAt = agent.GetNode().Position();
+        agent.crowdAt = {1e30f, 1e30f, 1e30f};
         return true;
     }
 
     // Within stopping distance of `point` in a straight walkable line from where the
     // crowd has the agent; `direct` is the straight distance either way.
-    bool WithinReach(const NavAgent& agent, const dtCrowdAgent& ag, Vector3 point, float& direct) const {
+    bool WithinReach(NavAgent& agent, const dtCrowdAgent& ag, Vector3 point, float& direct) const {
         const Vector3 at = ToVector(ag.npos);
         direct = Vector3::Distance(at, point);
-        return direct <= std::max(agent.stoppingDistance, ArriveEpsilon) &&
-               StraightWalkable(ag.corridor.getFirstPoly(), at, point);
+        if (direct > std::max(agent.stoppingDistance, ArriveEpsilon)) return false;
+        // A fighter standing by its opponent asks this every frame from the same
+        // place to the same place: the ray over an unchanged mesh gives what it gave.
+        NavAgent::StraightWalk& kept = agent.straight;
+        const dtPolyRef fromRef = ag.corridor.getFirstPoly();
+        if (kept.version != meshVersion || kept.fromRef != fromRef || !(kept.from == at) || !(kept.to == point)) {
+            kept = {meshVersion, fromRef, at, point, StraightWalkable(fromRef, at, point)};
+        }
+        return kept.walkable;
     }
 
     // The node no longer stands where the crowd last put it: code moved it (a pool
@@ -738,6 +749,10 @@ bool NavWorld::SamplePosition(Vector3 position, float maxDistance, Vector3& resu
 const dtNavMesh* NavWorld::DetourMesh() const { return impl->mesh; }
 dtCrowd* NavWorld::DetourCrowd() const { return impl->crowd; }
 
+void NavWorld::TimeCrowdSteps(bool on) { impl->timeCrowd = on; }
+
+double NavWorld::CrowdStepSeconds() const { return impl->crowdSeconds; }
+
 bool NavWorld::Reachable(Vector3 from, Vector3 to, float snap, float* length) const {
     std::vector<Vector3> corners;
     if (!FindPath(from, to, snap, corners)) return false;
@@ -915,15 +930,27 @@ void NavWorld::Update(float dt) {
         impl->crowd->updateAgentParameters(agent->crowdIndex, &params);
     }
 
-    if (dt > 0.0f) impl->crowd->update(dt, nullptr);
+    if (dt > 0.0f && impl->timeCrowd) {
+        const auto start = std::chrono::steady_clock::now();
+        impl->crowd->update(dt, nullptr);
+        impl->crowdSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    } else if (dt > 0.0f) {
+        impl->crowd->update(dt, nullptr);
+    }
 
     // After the step: the crowd's positions are final for this frame.
     for (NavAgent* agent : agents) {
         const dtCrowdAgent* ag = impl->CrowdAgent(*agent);
         if (ag == nullptr) continue;
         Node& node = agent->GetNode();
-        node.SetPosition(ToVector(ag->npos));
-        agent->placedAt = node.Position();
+        // An agent standing where the crowd left it last frame is left alone: putting
+        // it back costs the way into its parent's frame, for every standing fighter.
+        const Vector3 at = ToVector(ag->npos);
+        if (!(at == agent->crowdAt && node.Position() == agent->placedAt)) {
+            node.SetPosition(at);
+            agent->placedAt = node.Position();
+            agent->crowdAt = at;
+        }
         agent->velocity = ToVector(ag->vel);
         impl->Turn(*agent, dt);
 

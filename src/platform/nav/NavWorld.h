@@ -95,6 +95,10 @@ public:
     // crowd on the same mesh; null without a mesh.
     const dtNavMesh* DetourMesh() const;
     dtCrowd* DetourCrowd() const;
+    // While on, the time the crowd's own step takes is summed, so a benchmark can
+    // tell a frame's cost beside the path-following it needs on the same agents.
+    void TimeCrowdSteps(bool on);
+    double CrowdStepSeconds() const;
 
     struct Impl;
     Impl& Internals() { return *impl; }

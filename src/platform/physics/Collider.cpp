@@ -36,6 +36,7 @@ const WorldShape& Collider::Refresh(const Fields& now) const {
     world.half = {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f, std::abs(size.z * s.z) * 0.5f};
     world.rotation = node.Rotation();
     world.inverse = world.rotation.Inverse();
+    world.bound = world.kind == WorldShape::Kind::Sphere ? world.radius : world.half.Magnitude();
     worldFields = now;
     worldVersion = node.WorldVersion();
     return world;

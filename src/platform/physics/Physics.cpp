@@ -35,6 +35,24 @@ Vector3 Axis(Quaternion q, int i) {
     return q * (i == 0 ? Vector3::Right() : (i == 1 ? Vector3::Up() : Vector3::Forward()));
 }
 
+// Cheap tests ahead of the exact ones, on the spheres about the shapes: when they
+// say apart, the exact test says so too (a hair of room keeps rounding from ever
+// turning a touch into a miss). Most colliders of a map are far from any body.
+float Roomy(float r) { return r * 1.001f + 1e-4f; }
+
+bool FarApart(const WorldShape& a, const WorldShape& b) {
+    const float r = Roomy(a.bound + b.bound);
+    return (a.center - b.center).SqrMagnitude() > r * r;
+}
+
+// The segment from `origin` along `dir` (unit) for `length` passes wide of the shape.
+bool RayPassesWide(const WorldShape& s, Vector3 origin, Vector3 dir, float length) {
+    const Vector3 m = s.center - origin;
+    const float t = std::clamp(Vector3::Dot(m, dir), 0.0f, length);
+    const float r = Roomy(s.bound);
+    return (m - dir * t).SqrMagnitude() > r * r;
+}
+
 // The point of the box nearest to p, in the box's own frame.
 Vector3 ToBoxLocal(const WorldShape& box, Vector3 p) { return box.inverse * (p - box.center); }
 
@@ -296,7 +314,12 @@ Vector3 Physics::WallPush(const RigidBody& body, Vector3 moved) const {
         if (c->isTrigger || c->shape != Collider::Shape::Box || c->GetNode().LayerId() != wallLayerId) continue;
         if (&c->GetNode() == &body.GetNode()) continue;
         const WorldShape& box = ShapeOf(*c);
-        Vector3 l = ToBoxLocal(box, shape.center + push);
+        // A push needs the centre within the radius of the box across the ground and
+        // within it plus the radius up or down: inside the bound and twice the radius.
+        const Vector3 at = shape.center + push;
+        const float near = Roomy(box.bound + 2.0f * radius);
+        if ((at - box.center).SqrMagnitude() > near * near) continue;
+        Vector3 l = ToBoxLocal(box, at);
         if (std::abs(l.y) > box.half.y + radius) continue;  // over or under it
         // Walls stop bodies across the ground only: the push stays level.
         Vector3 nearest{std::clamp(l.x, -box.half.x, box.half.x), l.y, std::clamp(l.z, -box.half.z, box.half.z)};
@@ -347,7 +370,8 @@ void Physics::Step(float dt) {
         for (size_t i = 0; i < triggerSnapshot.size(); ++i) {
             Collider* trigger = triggerSnapshot[i];
             if (&trigger->GetNode() == &body->GetNode()) continue;
-            bool now = Overlap(bodyShape, ShapeOf(*trigger));
+            const WorldShape& volume = ShapeOf(*trigger);
+            bool now = !FarApart(bodyShape, volume) && Overlap(bodyShape, volume);
             bool before = IsOverlapping(body, trigger);
             if (now && !before) stepEnters.push_back({body, trigger});
             if (!now && before) stepExits.push_back({body, trigger});
@@ -381,7 +405,9 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Name
     float best = maxDistance;
     for (Collider* c : colliders) {
         if (c->isTrigger || c->GetNode().LayerId() != layer) continue;
-        float d = RayDistance(ShapeOf(*c), origin, dir);
+        const WorldShape& shape = ShapeOf(*c);
+        if (RayPassesWide(shape, origin, dir, best)) continue;
+        float d = RayDistance(shape, origin, dir);
         if (d < 0.0f || d > best) continue;
         if (found && d == best) continue;  // keep the first registered on a tie
         best = d;

@@ -13,6 +13,7 @@ struct WorldShape {
     Vector3 half;          // box half extents along its axes
     Quaternion rotation;   // box
     Quaternion inverse;    // box: rotation.Inverse(), for taking points into its frame
+    float bound = 0.0f;    // the radius of a sphere about the centre holding all of it
 };
 
 }  // namespace platform
