@@ -4,6 +4,8 @@
 #include "platform/math/SameBits.h"
 #include "platform/scene/Node.h"
 
+#include <cstring>
+
 namespace game {
 
 void CameraFollow::OnEnable() { Snap(); }
@@ -11,65 +13,63 @@ void CameraFollow::OnEnable() { Snap(); }
 void CameraFollow::Snap() {
     if (target == nullptr) return;
     velocity = {};
-    Place(target->Position() + offset, target->Position() + lookOffset);
+    GetNode().SetPosition(target->Position() + offset);
+    GetNode().LookAt(target->Position() + lookOffset);
 }
 
-void CameraFollow::Place(platform::Vector3 position, platform::Vector3 lookAt) {
-    using platform::SameBits;
-    platform::Node& node = GetNode();
+CameraFollow::Inputs CameraFollow::Read(platform::Vector3 targetAt, platform::Vector3 here, float dt) const {
+    const platform::Node& node = GetNode();
     const platform::Node* parent = node.Parent();
-    const uint64_t parentId = parent != nullptr ? parent->Id() : 0;
-    const uint64_t parentVersion = parent != nullptr ? parent->WorldVersion() : 0;
-    // A camera at rest is given the place and the turn it already has: both are
-    // kept and set again only when setting them would change them.
-    const bool parentStill = placed && parentId == placedParent && parentVersion == placedParentVersion;
-    if (!parentStill || !SameBits(position, placedAt) || !SameBits(node.LocalPosition(), placedLocal)) {
-        node.SetPosition(position);
-        placedAt = position;
-        placedLocal = node.LocalPosition();
-        lookedAtKnown = false;
-    }
-    const platform::Vector3 from = node.Position();
-    if (!parentStill || !lookedAtKnown || !SameBits(lookAt, lookedAt) || !SameBits(from, lookedFrom) ||
-        !SameBits(node.LocalRotation(), lookedTurn)) {
-        node.LookAt(lookAt);
-        lookedAt = lookAt;
-        lookedFrom = from;
-        lookedTurn = node.LocalRotation();
-        lookedAtKnown = true;
-    }
-    placed = true;
-    placedParent = parentId;
-    placedParentVersion = parentVersion;
+    return {targetAt,
+            here,
+            velocity,
+            offset,
+            lookOffset,
+            node.LocalPosition(),
+            node.LocalRotation(),
+            smoothTime,
+            dt,
+            parent != nullptr ? parent->Id() : 0,
+            parent != nullptr ? parent->WorldVersion() : 0};
 }
 
-float CameraFollow::Damp(Spring& spring, float at, float to, float& speed, float dt) {
-    using platform::SameBits;
-    // A rig at rest steps from the same place to the same goal at the same speed
-    // every frame, and so to the same result.
-    if (!spring.known || !SameBits(spring.at, at) || !SameBits(spring.to, to) || !SameBits(spring.speedIn, speed) ||
-        !SameBits(spring.smoothTime, smoothTime) || !SameBits(spring.dt, dt)) {
-        spring = {at, to, speed, smoothTime, dt, 0.0f, 0.0f, true};
-        spring.result = platform::Mathf::SmoothDamp(at, to, speed, smoothTime, dt);
-        spring.speedOut = speed;
-    }
-    speed = spring.speedOut;
-    return spring.result;
+bool CameraFollow::Inputs::Same(const Inputs& other) const {
+    // Every byte is a field (no padding), so comparing the bytes compares every
+    // value to the bit.
+    static_assert(sizeof(Inputs) == 6 * sizeof(platform::Vector3) + sizeof(platform::Quaternion) + 2 * sizeof(float) +
+                                        2 * sizeof(uint64_t));
+    return std::memcmp(this, &other, sizeof(Inputs)) == 0;
 }
 
 void CameraFollow::LateUpdate(float dt) {
     if (target == nullptr) return;
-    platform::Vector3 goal = target->Position() + offset;
-    platform::Vector3 here = GetNode().Position();
+    const platform::Vector3 targetAt = target->Position();
+    const platform::Vector3 here = GetNode().Position();
+    // A rig whose last step changed nothing, given the very same to start from,
+    // would change nothing again: a camera at rest over a hero standing still.
+    if (atRest && Read(targetAt, here, dt).Same(rest)) return;
+    const platform::Vector3 velocityWas = velocity;
+    const platform::Vector3 localWas = GetNode().LocalPosition();
+    const platform::Quaternion turnWas = GetNode().LocalRotation();
+    Step(targetAt + offset, here, dt);
+    // Only the speed and the rig's own place and turn are changed by a step.
+    using platform::SameBits;
+    atRest = SameBits(velocity, velocityWas) && SameBits(GetNode().LocalPosition(), localWas) &&
+             SameBits(GetNode().LocalRotation(), turnWas);
+    if (atRest) rest = Read(targetAt, here, dt);
+}
+
+void CameraFollow::Step(platform::Vector3 goal, platform::Vector3 here, float dt) {
     // A far jump (a new map) is not flown through.
     if (smoothTime <= 0.0f || dt <= 0.0f || platform::Vector3::Distance(here, goal) > 20.0f) {
         Snap();
         return;
     }
-    platform::Vector3 next{Damp(springs[0], here.x, goal.x, velocity.x, dt),
-                           Damp(springs[1], here.y, goal.y, velocity.y, dt),
-                           Damp(springs[2], here.z, goal.z, velocity.z, dt)};
-    Place(next, next - offset + lookOffset);
+    platform::Vector3 next{platform::Mathf::SmoothDamp(here.x, goal.x, velocity.x, smoothTime, dt),
+                           platform::Mathf::SmoothDamp(here.y, goal.y, velocity.y, smoothTime, dt),
+                           platform::Mathf::SmoothDamp(here.z, goal.z, velocity.z, smoothTime, dt)};
+    GetNode().SetPosition(next);
+    GetNode().LookAt(next - offset + lookOffset);
 }
 
 }  // namespace game

@@ -28,28 +28,22 @@ public:
     void LateUpdate(float dt) override;
 
 private:
-    // One axis's spring step and what it was worked out from (see Damp).
-    struct Spring {
-        float at, to, speedIn, smoothTime, dt;
-        float result, speedOut;
-        bool known = false;
+    // Everything a step reads, the rig's own place and turn included.
+    struct Inputs {
+        platform::Vector3 targetAt, here, velocity, offset, lookOffset;  // world
+        platform::Vector3 local;
+        platform::Quaternion turn;  // local
+        float smoothTime, dt;
+        uint64_t parent, parentVersion;  // node id and its WorldVersion, 0 without one
+        bool Same(const Inputs& other) const;  // to the bit
     };
-    // Mathf::SmoothDamp, given back as kept when asked with the very same values.
-    float Damp(Spring& spring, float at, float to, float& speed, float dt);
-    // Moves the rig to `position` and turns it to `lookAt` (world).
-    void Place(platform::Vector3 position, platform::Vector3 lookAt);
+    Inputs Read(platform::Vector3 targetAt, platform::Vector3 here, float dt) const;
+    void Step(platform::Vector3 goal, platform::Vector3 here, float dt);
 
     platform::Vector3 velocity;
-    Spring springs[3];  // x, y, z
-    // What the rig was last given, and the local values that gave it, so a rig at
-    // rest is not set to the same again (see Place).
-    bool placed = false;
-    uint64_t placedParent = 0;  // node id
-    uint64_t placedParentVersion = 0;
-    platform::Vector3 placedAt, placedLocal;
-    bool lookedAtKnown = false;
-    platform::Vector3 lookedAt, lookedFrom;
-    platform::Quaternion lookedTurn;
+    // Whether the last step left everything as it was, and what that was.
+    bool atRest = false;
+    Inputs rest{};
 };
 
 }  // namespace game

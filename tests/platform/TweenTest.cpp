@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 using namespace platform;
@@ -85,6 +87,32 @@ TEST_F(TweenFixture, DelayJumpAndCounters) {
     EXPECT_NEAR(node->Position().y, 3.0f, 1e-3f);
     Frame(scene, 0.6f);
     EXPECT_EQ(node->Position(), (Vector3{2, 0, 0}));
+}
+
+// A looping tween, yoyo, over hundreds of loops, taken in frames and in long
+// jumps: each value is where its loop stands, going out on even loops and back
+// on odd ones.
+TEST_F(TweenFixture, ALoopingTweenWrapsAtEveryLoopHoweverLongItRuns) {
+    constexpr float Duration = 0.45f;
+    float value = -1.0f;
+    tweens.Float(0.0f, 1.0f, Duration, [&](float v) { value = v; }).SetEase(Ease::Linear).SetLoops(-1, true);
+    float elapsed = 0.0f;  // kept the way the tween keeps its own, in the same float steps
+    int checked = 0;
+    auto step = [&](float dt) {
+        Frame(scene, dt);
+        elapsed += dt;
+        const double loops = std::floor(static_cast<double>(elapsed) / Duration);
+        const double along = static_cast<double>(elapsed) / Duration - loops;
+        if (along < 1e-3 || along > 1.0 - 1e-3) return;  // on a loop's edge either side is right
+        const double want = static_cast<long long>(loops) % 2 == 0 ? along : 1.0 - along;
+        EXPECT_NEAR(value, want, 2e-3) << "at " << elapsed << " s, loop " << loops;
+        ++checked;
+    };
+    for (float jump : {0.0f, 0.2f, 37.3f, 411.07f}) {
+        step(jump > 0.0f ? jump : 1.0f / 60.0f);
+        for (int i = 0; i < 120; ++i) step(1.0f / 60.0f);
+    }
+    EXPECT_GT(checked, 400) << "the edges are skipped, not everything";
 }
 
 TEST_F(TweenFixture, DestroyedNodeKillsItsTweens) {

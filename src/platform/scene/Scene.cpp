@@ -15,14 +15,14 @@ size_t Scene::NextFacilityKind() {
 
 Scene::Scene(uint64_t seed) : random(seed), routines(clock) {
     root.reset(new Node(*this, nextId++, "Root"));
-    alive[root->Id()] = root.get();
+    alive.Insert(root->Id(), root.get());
 }
 
 Scene::~Scene() {
     // Routine frames and tweens may refer to behaviours: end them before the nodes.
-    for (auto& [id, node] : alive) {
+    alive.ForEach([this](Node* node) {
         for (auto& b : node->behaviours) routines.StopOwnedBy(b.get());
-    }
+    });
     tweens.KillAll(false);
     pools.clear();
     root.reset();
@@ -35,13 +35,8 @@ Node* Scene::CreateNode(std::string name, Node* parent) {
     raw->parent = parent;
     raw->activeInHierarchy = parent->activeInHierarchy;
     parent->children.push_back(std::move(node));
-    alive[raw->Id()] = raw;
+    alive.Insert(raw->Id(), raw);
     return raw;
-}
-
-Node* Scene::FindById(uint64_t nodeId) const {
-    auto it = alive.find(nodeId);
-    return it == alive.end() ? nullptr : it->second;
 }
 
 Node* Scene::FindByName(const std::string& name) const {
@@ -146,7 +141,7 @@ void Scene::Unregister(Node* node) {
     }
     registriesDirty = true;
     ++structureVersion;
-    alive.erase(node->Id());
+    alive.Erase(node->Id());
 }
 
 void Scene::OnNodeActivationChanged(const std::vector<Node*>& changed, bool nowActive) {

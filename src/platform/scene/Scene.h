@@ -4,6 +4,7 @@
 #include "platform/scene/ActiveList.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/NodeIndex.h"
 #include "platform/scene/UpdateGroup.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/Tweens.h"
@@ -11,7 +12,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -39,8 +39,8 @@ public:
     void Destroy(Node* node);
     // Frees now; for tear-down outside a frame.
     void DestroyImmediate(Node* node);
-    bool IsAlive(uint64_t nodeId) const { return alive.count(nodeId) != 0; }
-    Node* FindById(uint64_t nodeId) const;
+    bool IsAlive(uint64_t nodeId) const { return alive.Find(nodeId) != nullptr; }
+    Node* FindById(uint64_t nodeId) const { return alive.Find(nodeId); }
     Node* FindByName(const std::string& name) const;  // first match, depth first
 
     template <typename T>
@@ -131,7 +131,7 @@ private:
     Tweens tweens;
     uint64_t nextId = 1;
     std::unique_ptr<Node> root;
-    std::unordered_map<uint64_t, Node*> alive;
+    NodeIndex alive;
     uint64_t nextOrder = 1;  // behaviours in the order they were added
     uint64_t structureVersion = 1;
     std::array<ActiveList, static_cast<size_t>(UpdateGroup::Count)> updates;

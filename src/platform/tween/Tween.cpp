@@ -78,6 +78,21 @@ Tween& Tween::AppendCallback(std::function<void()> callback) {
     return *this;
 }
 
+namespace {
+
+// fmod(time, duration) for a looping tween past its first loop, without fmod's
+// long division on every frame: time - n * duration, with n the loops done, is a
+// float itself, so one fused multiply-add gives it exactly when n is right; a
+// quotient rounded across a loop's edge puts it outside [0, duration), and fmod
+// decides then.
+float Remainder(float time, float duration) {
+    const float loopsDone = std::trunc(time / duration);
+    const float rest = std::fma(-loopsDone, duration, time);
+    return rest >= 0.0f && rest < duration ? rest : std::fmod(time, duration);
+}
+
+}  // namespace
+
 bool Tween::Goto(float time) {
     if (completed) return false;
     if (!started) {
@@ -93,7 +108,7 @@ bool Tween::Goto(float time) {
         // fmod gives), so the tweens that do not loop, nearly all, skip the division.
         if (!(duration > 0.0f)) local = 0.0f;
         else if (std::fabs(time) < duration) local = time;
-        else local = std::fmod(time, duration);
+        else local = Remainder(time, duration);
     }
     int loopIndex = duration > 0.0f && !ended ? static_cast<int>(time / duration) : std::max(0, loopCount - 1);
     float progress = duration > 0.0f ? std::clamp(local / duration, 0.0f, 1.0f) : 1.0f;

@@ -6,14 +6,9 @@
 
 namespace platform::ui {
 
-Graphic* Button::Target() const {
-    if (targetGraphic != nullptr) return targetGraphic;
-    const uint64_t now = GetScene().StructureVersion();
-    if (ownGraphicVersion != now) {
-        ownGraphic = GetNode().GetComponent<Graphic>();
-        ownGraphicVersion = now;
-    }
-    return ownGraphic;
+void Button::FindOwnGraphic() const {
+    ownGraphic = GetNode().GetComponent<Graphic>();
+    ownGraphicVersion = GetNode().GetScene().StructureVersion();
 }
 
 bool Button::Interactable() const {

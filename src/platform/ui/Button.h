@@ -2,6 +2,8 @@
 
 #include "platform/render/Color.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/CanvasGroupChain.h"
 #include "platform/ui/PointerHandler.h"
 
@@ -43,7 +45,12 @@ public:
     void OnDisable() override;
 
 private:
-    Graphic* Target() const;
+    Graphic* Target() const {
+        if (targetGraphic != nullptr) return targetGraphic;
+        if (ownGraphicVersion != GetNode().GetScene().StructureVersion()) FindOwnGraphic();
+        return ownGraphic;
+    }
+    void FindOwnGraphic() const;
     bool pressed = false;
     bool over = false;
     // Looked up along the tree once, not on every frame's tint.
