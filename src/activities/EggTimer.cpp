@@ -83,7 +83,8 @@ EggTimer& EggTimer::Create(platform::Scene& scene, Node* parent) {
     L::BadgeLabel(scene, timer.arrow, "Label", "OPEN \u25BC", 38);
     scene.GetTweens()
         .MoveLocal(timer.arrow, timer.arrow->LocalPosition() + platform::Vector3{0, -14, 0}, 0.45f)
-        .SetLoops(-1, true);
+        .SetLoops(-1, true)
+        .PauseWhileHidden(timer.arrow);
 
     timer.timerBar = scene.CreateNode("timerBar", root);
     L::At(timer.timerBar, {0.5f, 1}, {220, 54}, {0, -282});

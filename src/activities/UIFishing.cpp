@@ -98,7 +98,7 @@ UIFishing& UIFishing::Create(platform::Scene& scene, Node* parent) {
     L::At(screen.tap, {0.5f, 0.5f}, {620, 150}, {0, -590});
     L::Shape(screen.tap, Color::Rgb(0xf08c00), 75);
     L::BadgeLabel(scene, screen.tap, "Label", "TAP! TAP! TAP!", 64);
-    scene.GetTweens().Scale(screen.tap, {1.08f, 1.08f, 1}, 0.35f).SetLoops(-1, true);
+    scene.GetTweens().Scale(screen.tap, {1.08f, 1.08f, 1}, 0.35f).SetLoops(-1, true).PauseWhileHidden(screen.tap);
     screen.tap->SetActive(false);
 
     root->SetActive(false);

@@ -115,6 +115,37 @@ TEST_F(TweenFixture, ALoopingTweenWrapsAtEveryLoopHoweverLongItRuns) {
     EXPECT_GT(checked, 400) << "the edges are skipped, not everything";
 }
 
+// A loop paused while its widget is hidden leaves it where it stood and goes on
+// from there once shown: hidden by its parent too, and a loop watching another
+// node that goes away runs on instead of reading a node that is gone.
+TEST_F(TweenFixture, ALoopPausedWhileHiddenGoesOnFromWhereItStood) {
+    Node* panel = scene.CreateNode("panel");
+    node->SetParent(panel);
+    tweens.MoveLocal(node, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).SetLoops(-1, true).PauseWhileHidden(node);
+    Frame(scene, 0.25f);
+    EXPECT_NEAR(node->LocalPosition().x, 2.5f, 1e-4f);
+    node->SetActive(false);
+    for (int i = 0; i < 10; ++i) Frame(scene, 0.1f);
+    EXPECT_NEAR(node->LocalPosition().x, 2.5f, 1e-4f);
+    node->SetActive(true);
+    panel->SetActive(false);
+    Frame(scene, 0.5f);
+    EXPECT_NEAR(node->LocalPosition().x, 2.5f, 1e-4f);
+    panel->SetActive(true);
+    Frame(scene, 0.25f);
+    EXPECT_NEAR(node->LocalPosition().x, 5.0f, 1e-4f);
+    Frame(scene, 1.0f);  // past the turn: on its way back
+    EXPECT_NEAR(node->LocalPosition().x, 5.0f, 1e-4f);
+    EXPECT_EQ(tweens.ActiveCount(), 1);
+
+    Node* other = scene.CreateNode("other");
+    Node* watcher = scene.CreateNode("watcher");
+    tweens.MoveLocal(other, {4, 0, 0}, 1.0f).SetEase(Ease::Linear).PauseWhileHidden(watcher);
+    scene.DestroyImmediate(watcher);
+    Frame(scene, 0.5f);
+    EXPECT_NEAR(other->LocalPosition().x, 2.0f, 1e-4f);
+}
+
 TEST_F(TweenFixture, DestroyedNodeKillsItsTweens) {
     int completed = 0;
     tweens.Move(node, {1, 0, 0}, 1.0f).OnComplete([&] { ++completed; });

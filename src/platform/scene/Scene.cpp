@@ -69,6 +69,7 @@ void Scene::DestroyImmediate(Node* node) {
     for (Node* n : subtree) {
         Unregister(n);
         tweens.KillTarget(n);
+        tweens.Forget(n);
     }
     Node* parent = node->parent;
     auto& siblings = parent->children;

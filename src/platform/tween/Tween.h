@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class Node;
+
 struct TweenHandle {
     uint64_t id = 0;
     explicit operator bool() const { return id != 0; }
@@ -31,6 +33,10 @@ public:
     // Runs on real time, so it also moves while the game is paused.
     Tween& SetIgnoreTimeScale(bool value = true) { unscaled = value; return *this; }
     Tween& SetTarget(const void* value) { target = value; return *this; }
+    // Stands still while `node` is not shown (inactive in the hierarchy) and goes
+    // on from where it stood once it is again: an endless loop on a widget that is
+    // hidden most of the game costs nothing meanwhile.
+    Tween& PauseWhileHidden(const Node* node) { shownBy = node; return *this; }
 
     // Sequences: items run one after another; Join runs with the previous item.
     Tween& Append(std::unique_ptr<Tween> item);
@@ -65,6 +71,7 @@ private:
 
     uint64_t id = 0;
     const void* target = nullptr;
+    const Node* shownBy = nullptr;
     float duration = 0.0f;
     float delay = 0.0f;
     float elapsed = 0.0f;

@@ -125,6 +125,12 @@ void Tweens::KillTarget(const void* target, bool complete) {
     }
 }
 
+void Tweens::Forget(const Node* node) {
+    for (const auto& tween : running) {
+        if (tween->shownBy == node) tween->shownBy = nullptr;
+    }
+}
+
 void Tweens::KillAll(bool complete) {
     for (size_t i = 0; i < running.size(); ++i) KillOne(*running[i], complete);
     if (!ticking) running.clear();
@@ -152,6 +158,7 @@ void Tweens::Tick(float dt, float unscaledDt) {
             someEnded = true;
             continue;
         }
+        if (tween.shownBy != nullptr && !tween.shownBy->ActiveInHierarchy()) continue;
         tween.elapsed += tween.unscaled ? unscaledDt : dt;
         if (tween.elapsed < tween.delay) continue;
         if (!tween.Goto(tween.elapsed - tween.delay)) someEnded = true;

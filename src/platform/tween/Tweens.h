@@ -55,6 +55,8 @@ public:
     void Kill(TweenHandle handle, bool complete = false);
     void KillTarget(const void* target, bool complete = false);
     void KillAll(bool complete = false);
+    // A node going away: tweens that paused while it was hidden run on without it.
+    void Forget(const Node* node);
     bool IsActive(TweenHandle handle) const;
     int ActiveCount() const;
 
