@@ -2,6 +2,7 @@
 
 #include "battle/EnemyMonster.h"
 #include "data/MonsterData.h"
+#include "platform/math/SameBits.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -146,8 +147,16 @@ void InfoMonsterUI::Update(float /*dt*/) {
         textRectVersion = now;
     }
     ui::RectTransform* rect = textRect;
-    float t = GetClock().Time();
-    rect->SetAnchoredPosition({0.0f, std::sin(speed * t) * distance + LabelHeight});
+    // Every label bobs with the same speed on the same clock: the sine of the
+    // frame's phase is worked out once and handed to the others.
+    const float phase = speed * GetClock().Time();
+    static thread_local float lastPhase = 0.0f;
+    static thread_local float lastSine = 0.0f;
+    if (!platform::SameBits(phase, lastPhase)) {
+        lastPhase = phase;
+        lastSine = std::sin(phase);
+    }
+    rect->SetAnchoredPosition({0.0f, lastSine * distance + LabelHeight});
 }
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/math/Quaternion.h"
+#include "platform/math/SameBits.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/WorldShape.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Node.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace platform {
 
@@ -34,9 +34,14 @@ public:
     // values and the fields above it was worked out for: physics tests every
     // collider every step, and most never move.
     const WorldShape& World() const {
-        const Fields now{shape, center, radius, size};
-        if (GetNode().WorldVersion() == worldVersion && std::memcmp(&now, &worldFields, sizeof now) == 0) return world;
-        return Refresh(now);
+        // Field by field to the bit, straight from the members: a copy built on the
+        // stack and compared as bytes stalled on reading back what was just written.
+        if (GetNode().WorldVersion() == worldVersion && shape == worldFields.shape &&
+            SameBits(center, worldFields.center) && SameBits(radius, worldFields.radius) &&
+            SameBits(size, worldFields.size)) {
+            return world;
+        }
+        return Refresh(Fields{shape, center, radius, size});
     }
     Vector3 WorldCenter() const;
     float WorldRadius() const;        // sphere
@@ -55,14 +60,13 @@ private:
     friend class Physics;
     Physics* physics = nullptr;
 
-    // Compared bit for bit: no padding, and a changed sign of zero counts as a change.
+    // Compared bit for bit: a changed sign of zero counts as a change.
     struct Fields {
         Shape shape;
         Vector3 center;
         float radius;
         Vector3 size;
     };
-    static_assert(sizeof(Fields) == sizeof(Shape) + 7 * sizeof(float));
     const WorldShape& Refresh(const Fields& now) const;
     mutable WorldShape world;
     mutable Fields worldFields{};

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/math/Quaternion.h"
+#include "platform/math/SameBits.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/NameTable.h"
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -164,7 +164,7 @@ private:
     // where it stands each frame, and what was derived from it stays valid.
     template <typename T>
     void Assign(T& local, const T& value) {
-        if (std::memcmp(&local, &value, sizeof(T)) == 0) return;
+        if (SameBits(local, value)) return;
         local = value;
         MarkWorldDirty();
     }
