@@ -14,6 +14,7 @@
 #include "battle/PlayerCombat.h"
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
+#include "data/AreaData.h"
 #include "data/DataMyCollection.h"
 #include "data/MonsterData.h"
 #include "data/SaveSystem.h"
@@ -28,6 +29,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/tween/Tweens.h"
 #include "player/PlayerController.h"
 #include "services/AdjustManager.h"
 #include "services/FirebaseManager.h"
@@ -37,8 +39,10 @@
 #include "ui/UILoadScene.h"
 #include "ui/UIManager.h"
 #include "world/HealthArea.h"
+#include "world/LandControl.h"
 #include "world/MapController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -190,6 +194,24 @@ void GameController::StartLoadedMap() {
         return;
     }
     mapController->OnStart();
+    PrewarmForFights();
+}
+
+void GameController::PrewarmForFights() {
+    // One area fights at a time: its biggest group, the squad and the hero.
+    int biggestGroup = 0;
+    for (LandControl* land : mapController->allLandInMap) {
+        for (BattleArea* area : land->allBattleAreas) {
+            if (area->areaData == nullptr || !area->areaData->number) continue;
+            for (int number : *area->areaData->number) biggestGroup = std::max(biggestGroup, number);
+        }
+    }
+    const int squad = GameManager::ins != nullptr ? static_cast<int>(GameManager::ins->squadPetUse.size()) : 0;
+    const int fighters = biggestGroup + squad + 1;
+    if (Pools() != nullptr && Pools()->effect != nullptr && hitEffect.Valid()) {
+        Pools()->effect->Prewarm(hitEffect, fighters * HitEffectsPerFighter);
+    }
+    GetScene().GetTweens().Reserve(fighters * TweensPerFighter + TweensBesideFights);
 }
 
 void GameController::PlacedAt(Vector3 position) {

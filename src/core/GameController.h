@@ -140,6 +140,15 @@ public:
     void Update(float dt) override;
 
     static constexpr float FallLimit = -20.0f;  // world units below the ground (at 0)
+    // A hit effect stays half a second; a fighter's attack clip lands at most a
+    // double blow in that time, and the next may land before the pool's tick
+    // takes the oldest back.
+    static constexpr int HitEffectsPerFighter = 3;
+    // A blow taken starts a health-bar fill of a fifth of a second, a fall starts
+    // one more; a fighter hit from several sides has a few running at once.
+    static constexpr int TweensPerFighter = 4;
+    // The tweens of play outside the fight: the HUD's, coin flights, pointers.
+    static constexpr int TweensBesideFights = 64;
 
 private:
     platform::Routine IeStartGame(MapController* previous);
@@ -151,6 +160,9 @@ private:
     // does not have). mapChoice and the player file follow what was loaded.
     platform::Routine IeLoadMapScene(int index, int fallback);
     void StartLoadedMap();
+    // Makes ahead what the map's biggest fight can have in the air at once, so no
+    // frame of that fight builds an effect or grows the tween list.
+    void PrewarmForFights();
     void OnPositionPlayerStartGame();
     void PlayerOnNewMap(bool preMap);
     void UnloadSceneOf(MapController* controller);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace platform;
 using testsupport::Frame;
 
@@ -143,6 +145,76 @@ TEST(Pool, CopiesUnderADestroyedParentAreRebuilt) {
     Node* third = pool.Spawn(coin);
     ASSERT_NE(third, nullptr);
     EXPECT_TRUE(scene.IsAlive(third->Id()));
+}
+
+// Copies made ahead are the ones handed out first, in the order they were made,
+// and each comes out as a copy built on the spot would: active, enabled once
+// more, in place, under the asked parent, started on its first frame out.
+TEST(Pool, PrewarmedCopiesAreHandedOutFirstAndComeOutAsFreshOnes) {
+    struct Starts : Behaviour {
+        int starts = 0;
+        void Start() override { ++starts; }
+    };
+    int built = 0;
+    Template coin("coin", [&built](Scene& scene, Node* parent) {
+        ++built;
+        Node* n = scene.CreateNode("coin", parent);
+        n->AddComponent<Counter>();
+        n->AddComponent<Starts>();
+        return n;
+    });
+    Scene scene;
+    Pool& pool = scene.CreatePool("effect");
+    pool.Prewarm(coin, 3);
+    pool.Prewarm(coin, 2);  // already held: nothing more is built
+    EXPECT_EQ(built, 3);
+    EXPECT_EQ(pool.InstanceCount(), 3);
+    EXPECT_EQ(pool.SpawnedCount(), 0);
+    Frame(scene, 0.1f);
+
+    Node* parent = scene.CreateNode("Map1");
+    std::vector<Node*> out;
+    for (int i = 0; i < 3; ++i) {
+        Node* n = pool.Spawn(coin, {float(i), 0, 0}, {}, parent);
+        ASSERT_NE(n, nullptr);
+        out.push_back(n);
+    }
+    EXPECT_EQ(built, 3) << "a pre-made copy was idle, yet one was built";
+    EXPECT_LT(out[0]->Id(), out[1]->Id());
+    EXPECT_LT(out[1]->Id(), out[2]->Id());
+    for (int i = 0; i < 3; ++i) {
+        Node* n = out[static_cast<size_t>(i)];
+        EXPECT_TRUE(n->ActiveInHierarchy());
+        EXPECT_EQ(n->Parent(), parent);
+        EXPECT_EQ(n->Position(), (Vector3{float(i), 0, 0}));
+        EXPECT_EQ(n->GetComponent<Starts>()->starts, 0) << "started while idle";
+    }
+    int enablesBefore = out[0]->GetComponent<Counter>()->enables;
+    Frame(scene, 0.1f);
+    for (Node* n : out) EXPECT_EQ(n->GetComponent<Starts>()->starts, 1);
+    pool.Despawn(out[0]);
+    EXPECT_EQ(pool.Spawn(coin), out[0]);
+    EXPECT_EQ(out[0]->GetComponent<Counter>()->enables, enablesBefore + 1);
+
+    pool.Spawn(coin);  // all three out: the fourth is built
+    EXPECT_EQ(built, 4);
+}
+
+// A copy made ahead and since destroyed (with a map it was lent to) is made
+// again by the next prewarm, not counted as held.
+TEST(Pool, PrewarmRebuildsDestroyedCopies) {
+    Scene scene;
+    Pool& pool = scene.CreatePool("effect");
+    Template coin = CoinTemplate();
+    pool.Prewarm(coin, 2);
+    Node* map = scene.CreateNode("Map1");
+    Node* lent = pool.Spawn(coin, {}, {}, map);
+    scene.Destroy(map);
+    Frame(scene, 0.1f);
+    EXPECT_FALSE(scene.IsAlive(lent->Id()));
+    pool.Prewarm(coin, 2);
+    EXPECT_EQ(pool.InstanceCount(), 2);
+    EXPECT_EQ(pool.SpawnedCount(), 0);
 }
 
 }  // namespace

@@ -42,6 +42,28 @@ Node* Pool::Spawn(const Template& source, Vector3 position, Quaternion rotation,
     return node;
 }
 
+void Pool::Prewarm(const Template& source, int count) {
+    if (!source.Valid()) {
+        Log::Error("Pool {}: template '{}' has no builder", name, source.Name());
+        return;
+    }
+    std::erase_if(instances, [this](const Instance& i) { return !scene.IsAlive(i.nodeId); });
+    const auto held = std::count_if(instances.begin(), instances.end(),
+                                    [&](const Instance& i) { return i.templateName == source.Name(); });
+    const int missing = count - static_cast<int>(held);
+    if (missing <= 0) return;
+    instances.reserve(instances.size() + static_cast<size_t>(missing));
+    for (int made = 0; made < missing; ++made) {
+        Node* node = source.Instantiate(scene, holder);
+        if (node == nullptr) {
+            Log::Error("Pool {}: template '{}' built nothing", name, source.Name());
+            return;
+        }
+        instances.push_back(Instance{node->Id(), source.Name(), true, -1.0});
+        TakeBack(instances.back());
+    }
+}
+
 void Pool::Despawn(Node* node, float delay) {
     Instance* instance = FindInstance(node);
     if (instance == nullptr || !instance->spawned) return;

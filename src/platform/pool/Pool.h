@@ -33,6 +33,10 @@ public:
     // after `delay` seconds of game time. Nodes this pool did not hand out are ignored.
     void Despawn(Node* node, float delay = 0.0f);
     void DespawnAll();
+    // Builds idle copies of `source` until the pool holds `count` of them, handed
+    // out or not, so the busiest moment of play finds them made instead of building
+    // one inside a frame. The copies are inactive under the holder, as taken back.
+    void Prewarm(const Template& source, int count);
 
     bool IsSpawned(const Node* node) const;
     int SpawnedCount() const;

@@ -29,11 +29,24 @@ std::unique_ptr<Tween> Tween::MakeFloat(std::function<float()> getter, std::func
 namespace {
 // Tweens run on the game's thread only, so the kept blocks need no lock. Never
 // freed: a tween may go after every other static is gone.
+constexpr std::size_t KeptTweens = 4096;
+// Its whole room is taken at once: a finished tween handed back must not grow it
+// inside a frame.
 std::vector<void*>& FreeTweens() {
-    static auto* blocks = new std::vector<void*>();
+    static auto* blocks = [] {
+        auto* list = new std::vector<void*>();
+        list->reserve(KeptTweens);
+        return list;
+    }();
     return *blocks;
 }
 }  // namespace
+
+void Tween::KeepRoom(int count) {
+    auto& blocks = FreeTweens();
+    const std::size_t wanted = std::min(KeptTweens, static_cast<std::size_t>(std::max(0, count)));
+    while (blocks.size() < wanted) blocks.push_back(::operator new(sizeof(Tween)));
+}
 
 void* Tween::operator new(std::size_t size) {
     auto& blocks = FreeTweens();
@@ -48,8 +61,7 @@ void* Tween::operator new(std::size_t size) {
 void Tween::operator delete(void* memory, std::size_t size) {
     if (memory == nullptr) return;
     auto& blocks = FreeTweens();
-    constexpr std::size_t Kept = 4096;
-    if (size == sizeof(Tween) && blocks.size() < Kept) {
+    if (size == sizeof(Tween) && blocks.size() < KeptTweens) {
         blocks.push_back(memory);
         return;
     }

@@ -148,6 +148,13 @@ int Tweens::ActiveCount() const {
     }));
 }
 
+void Tweens::Reserve(int count) {
+    if (count <= 0) return;
+    running.reserve(static_cast<size_t>(count));
+    const int idle = count - static_cast<int>(running.size());
+    if (idle > 0) Tween::KeepRoom(idle);
+}
+
 void Tweens::Tick(float dt, float unscaledDt) {
     // Tweens added by callbacks during this tick start moving on the next one.
     ticking = true;

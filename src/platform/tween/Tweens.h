@@ -62,6 +62,10 @@ public:
 
     void Tick(float dt, float unscaledDt);
 
+    // Room for `count` tweens running at once, made ahead: the list and the
+    // tweens themselves, so reaching that many allocates nothing.
+    void Reserve(int count);
+
 private:
     void KillOne(Tween& tween, bool complete);
 
