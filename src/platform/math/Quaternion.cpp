@@ -29,7 +29,7 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     if (forward.y == 0.0f && up == Vector3::Up()) {
         // Level, as everything turning on the ground looks: a turn about the
         // vertical alone, the same quaternion as the frame below gives (the same
-        // branch, so the same sign) for one root instead of four and a division less.
+        // branch, so the same sign) for two roots instead of four.
         const float length = std::sqrt(forward.x * forward.x + forward.z * forward.z);
         if (length == 0.0f) return Identity();
         const float x = forward.x / length, z = forward.z / length;

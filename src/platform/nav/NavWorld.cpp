@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "platform/math/SameBits.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/scene/Node.h"
 
@@ -239,7 +240,8 @@ struct NavWorld::Impl {
         // place to the same place: the ray over an unchanged mesh gives what it gave.
         NavAgent::StraightWalk& kept = agent.straight;
         const dtPolyRef fromRef = ag.corridor.getFirstPoly();
-        if (kept.version != meshVersion || kept.fromRef != fromRef || !(kept.from == at) || !(kept.to == point)) {
+        if (kept.version != meshVersion || kept.fromRef != fromRef || !SameBits(kept.from, at) ||
+            !SameBits(kept.to, point)) {
             kept = {meshVersion, fromRef, at, point, StraightWalkable(fromRef, at, point)};
         }
         return kept.walkable;
@@ -946,7 +948,7 @@ void NavWorld::Update(float dt) {
         // An agent standing where the crowd left it last frame is left alone: putting
         // it back costs the way into its parent's frame, for every standing fighter.
         const Vector3 at = ToVector(ag->npos);
-        if (!(at == agent->crowdAt && node.Position() == agent->placedAt)) {
+        if (!SameBits(at, agent->crowdAt) || !SameBits(node.Position(), agent->placedAt)) {
             node.SetPosition(at);
             agent->placedAt = node.Position();
             agent->crowdAt = at;
