@@ -137,8 +137,8 @@ void WaypointEnemy::LateUpdate(float dt) {
     const Vector2 centre{screen.x * 0.5f, screen.y * 0.5f};
     const float scale = canvas != nullptr ? canvas->ScaleFactor(screen) : 1.0f;
 
-    // While neither the camera nor the place moves, the arrow stands where it
-    // stood: the projection, the turn and the glide are kept and not worked out again.
+    // While neither the camera nor the place moves, the projection is kept; an
+    // arrow turned all the way is set to the turn it holds, which leaves it clean.
     Vector3 p = Project(aim->Position() + offset, screen);
     const float f = std::min(1.0f, 10.0f * dt);
     float angle = -90.0f;
@@ -165,21 +165,8 @@ void WaypointEnemy::LateUpdate(float dt) {
     const Vector2 at = rect->AnchoredPosition();
     const Vector2 goal{p.x / scale, -p.y / scale};
     rect->SetAnchoredPosition({at.x + (goal.x - at.x) * f, at.y + (goal.y - at.y) * f});
-    if (!turnKnown || !SameBits(turnAngle, angle)) {
-        turn = platform::Quaternion::Euler(0, 0, angle);
-        turnAngle = angle;
-        turnKnown = true;
-    }
-    const platform::Quaternion from = GetNode().LocalRotation();
-    if (!glideKnown || !SameBits(glideFrom, from) || !SameBits(glideTo, turn) || !SameBits(glideStep, f)) {
-        glide = platform::Quaternion::Slerp(from, turn, f);
-        glideFrom = from;
-        glideTo = turn;
-        glideStep = f;
-        glideKnown = true;
-    }
-    // Turned all the way, it is left as it is rather than set to the same turn again.
-    if (!SameBits(glide, from)) GetNode().SetLocalRotation(glide);
+    const platform::Quaternion turn = platform::Quaternion::Euler(0, 0, angle);
+    GetNode().SetLocalRotation(platform::Quaternion::Slerp(GetNode().LocalRotation(), turn, f));
 }
 
 }  // namespace game

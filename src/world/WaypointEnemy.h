@@ -59,18 +59,12 @@ private:
     platform::ui::Canvas* canvas = nullptr;
     uint64_t widgetVersion = 0;  // the scene structure rect and canvas were found in
 
-    // Kept results and what they were worked out from (see Project and LateUpdate).
+    // The kept projection and what it was worked out from (see Project).
     platform::Vector3 projectionFrom, projectionWorld, projection;
     platform::Quaternion projectionFacing;
     float projectionFov = 0.0f;
     platform::Vector2 projectionScreen;
     bool projectionKnown = false;
-    float turnAngle = 0.0f;  // degrees
-    platform::Quaternion turn;
-    bool turnKnown = false;
-    platform::Quaternion glideFrom, glideTo, glide;
-    float glideStep = 0.0f;
-    bool glideKnown = false;
 };
 
 }  // namespace game

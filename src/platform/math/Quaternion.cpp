@@ -8,9 +8,11 @@
 namespace platform {
 
 Quaternion Quaternion::Euler(float pitchX, float yawY, float rollZ) {
-    // A turn about the vertical alone, as everything turning on the ground asks for:
-    // the other two factors are exactly the identity.
+    // A turn about one axis alone, as everything turning on the ground (and every
+    // widget turning on the screen) asks for: the other two factors are exactly the identity.
     if (pitchX == 0.0f && rollZ == 0.0f) return AngleAxis(yawY, Vector3::Up());
+    if (pitchX == 0.0f && yawY == 0.0f) return AngleAxis(rollZ, Vector3::Forward());
+    if (yawY == 0.0f && rollZ == 0.0f) return AngleAxis(pitchX, Vector3::Right());
     Quaternion qx = AngleAxis(pitchX, Vector3::Right());
     Quaternion qy = AngleAxis(yawY, Vector3::Up());
     Quaternion qz = AngleAxis(rollZ, Vector3::Forward());

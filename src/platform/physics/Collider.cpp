@@ -27,7 +27,7 @@ Collider& Collider::AddBox(Node& node, Vector3 boxSize, bool trigger, Vector3 of
     return c;
 }
 
-const WorldShape& Collider::Refresh(const Fields& now) const {
+const WorldShape& Collider::Refresh() const {
     const Node& node = GetNode();
     world.kind = shape == Shape::Sphere ? WorldShape::Kind::Sphere : WorldShape::Kind::Box;
     world.center = node.TransformPoint(center);
@@ -37,7 +37,7 @@ const WorldShape& Collider::Refresh(const Fields& now) const {
     world.rotation = node.Rotation();
     world.inverse = world.rotation.Inverse();
     world.bound = world.kind == WorldShape::Kind::Sphere ? world.radius : world.half.Magnitude();
-    worldFields = now;
+    worldFields = {shape, center, radius, size};
     worldVersion = node.WorldVersion();
     return world;
 }

@@ -41,7 +41,7 @@ public:
             SameBits(size, worldFields.size)) {
             return world;
         }
-        return Refresh(Fields{shape, center, radius, size});
+        return Refresh();
     }
     Vector3 WorldCenter() const;
     float WorldRadius() const;        // sphere
@@ -67,7 +67,7 @@ private:
         float radius;
         Vector3 size;
     };
-    const WorldShape& Refresh(const Fields& now) const;
+    const WorldShape& Refresh() const;
     mutable WorldShape world;
     mutable Fields worldFields{};
     mutable uint64_t worldVersion = 0;

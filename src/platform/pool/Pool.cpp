@@ -13,11 +13,24 @@ Pool::Pool(Scene& owner, std::string poolName) : scene(owner), name(std::move(po
     holder = scene.CreateNode("Pool " + name);
 }
 
+bool Pool::Usable(const Template& source) const {
+    if (source.Valid()) return true;
+    Log::Error("Pool {}: template '{}' has no builder", name, source.Name());
+    return false;
+}
+
+void Pool::DropDestroyed() {
+    std::erase_if(instances, [this](const Instance& i) { return !scene.IsAlive(i.nodeId); });
+}
+
+Node* Pool::Build(const Template& source, Node* parent) {
+    Node* node = source.Instantiate(scene, parent);
+    if (node == nullptr) Log::Error("Pool {}: template '{}' built nothing", name, source.Name());
+    return node;
+}
+
 Node* Pool::Spawn(const Template& source, Vector3 position, Quaternion rotation, Node* parent) {
-    if (!source.Valid()) {
-        Log::Error("Pool {}: template '{}' has no builder", name, source.Name());
-        return nullptr;
-    }
+    if (!Usable(source)) return nullptr;
     Node* target = parent ? parent : holder;
     for (auto& instance : instances) {
         if (instance.spawned || instance.templateName != source.Name()) continue;
@@ -30,12 +43,9 @@ Node* Pool::Spawn(const Template& source, Vector3 position, Quaternion rotation,
         node->SetActive(true);
         return node;
     }
-    std::erase_if(instances, [this](const Instance& i) { return !scene.IsAlive(i.nodeId); });
-    Node* node = source.Instantiate(scene, target);
-    if (node == nullptr) {
-        Log::Error("Pool {}: template '{}' built nothing", name, source.Name());
-        return nullptr;
-    }
+    DropDestroyed();
+    Node* node = Build(source, target);
+    if (node == nullptr) return nullptr;
     node->SetPositionAndRotation(position, rotation);
     node->SetActive(true);
     instances.push_back(Instance{node->Id(), source.Name(), true, -1.0});
@@ -43,22 +53,16 @@ Node* Pool::Spawn(const Template& source, Vector3 position, Quaternion rotation,
 }
 
 void Pool::Prewarm(const Template& source, int count) {
-    if (!source.Valid()) {
-        Log::Error("Pool {}: template '{}' has no builder", name, source.Name());
-        return;
-    }
-    std::erase_if(instances, [this](const Instance& i) { return !scene.IsAlive(i.nodeId); });
+    if (!Usable(source)) return;
+    DropDestroyed();
     const auto held = std::count_if(instances.begin(), instances.end(),
                                     [&](const Instance& i) { return i.templateName == source.Name(); });
     const int missing = count - static_cast<int>(held);
     if (missing <= 0) return;
     instances.reserve(instances.size() + static_cast<size_t>(missing));
     for (int made = 0; made < missing; ++made) {
-        Node* node = source.Instantiate(scene, holder);
-        if (node == nullptr) {
-            Log::Error("Pool {}: template '{}' built nothing", name, source.Name());
-            return;
-        }
+        Node* node = Build(source, holder);
+        if (node == nullptr) return;
         instances.push_back(Instance{node->Id(), source.Name(), true, -1.0});
         TakeBack(instances.back());
     }

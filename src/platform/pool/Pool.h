@@ -58,6 +58,9 @@ private:
     Instance* FindInstance(const Node* node);
     const Instance* FindInstance(const Node* node) const;
     void TakeBack(Instance& instance);
+    bool Usable(const Template& source) const;  // logs a template without a builder
+    void DropDestroyed();                         // copies destroyed behind the pool's back
+    Node* Build(const Template& source, Node* parent);  // logs a builder that made nothing
 
     Scene& scene;
     std::string name;

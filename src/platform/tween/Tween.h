@@ -62,7 +62,7 @@ public:
     // them all through a fight.
     static void* operator new(std::size_t size);
     static void operator delete(void* memory, std::size_t size);
-    // Keeps blocks for at least `count` more tweens, made now rather than by the
+    // Keeps free blocks for at least `count` tweens, made now rather than by the
     // first tween of a busier moment than any before.
     static void KeepRoom(int count);
 
