@@ -86,7 +86,10 @@ AudioSource* Audio::CreateSource() {
 
 void Audio::Update(float dt) {
     if (deviceDriven) return;
-    for (auto& source : sources) source->Advance(dt);
+    // Most voices are silent most of the time; they are passed over without a call.
+    for (auto& source : sources) {
+        if (source->IsPlaying()) source->Advance(dt);
+    }
 }
 
 void Audio::Mix(float* out, int frames, int rate) {

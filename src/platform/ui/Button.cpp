@@ -46,8 +46,11 @@ void Button::OnDisable() { OnPointerCancel(); }
 void Button::LateUpdate(float /*dt*/) {
     Graphic* target = Target();
     if (target == nullptr) return;
-    bool held = pressed && over;
-    target->stateTint = !Interactable() ? disabledTint : (held ? pressedTint : Color{1, 1, 1, 1});
+    // The scene calls this only while the button is active and enabled, so what
+    // Interactable adds to that is all there is to ask.
+    const bool usable = interactable && groups.Interactable(GetNode());
+    const bool held = pressed && over;
+    target->stateTint = !usable ? disabledTint : (held ? pressedTint : Color{1, 1, 1, 1});
 }
 
 }  // namespace platform::ui

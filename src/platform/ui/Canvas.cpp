@@ -1,6 +1,5 @@
 #include "platform/ui/Canvas.h"
 
-#include "platform/math/SameBits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,19 +16,13 @@ float Canvas::ScaleFor(Vector2 screenSize, Vector2 reference, float match) {
     return std::exp2(logWidth + (logHeight - logWidth) * t);
 }
 
-float Canvas::ScaleFactor(Vector2 screenSize) const {
-    const ScaleKey key{mode, screenSize, referenceResolution, matchWidthOrHeight, worldScale};
-    if (scaleKnown && key.mode == scaleKey.mode && SameBits(key.screen, scaleKey.screen) &&
-        SameBits(key.reference, scaleKey.reference) && SameBits(key.match, scaleKey.match) &&
-        SameBits(key.worldScale, scaleKey.worldScale)) {
-        return scale;
-    }
+float Canvas::WorkOutScale(Vector2 screenSize) const {
     if (mode == CanvasMode::World) {
         scale = ScaleFor(screenSize, {1080.0f, 1920.0f}, 0.0f) * worldScale;
     } else {
         scale = ScaleFor(screenSize, referenceResolution, matchWidthOrHeight);
     }
-    scaleKey = key;
+    scaleKey = {mode, screenSize, referenceResolution, matchWidthOrHeight, worldScale};
     scaleKnown = true;
     return scale;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/SameBits.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Behaviour.h"
 
@@ -54,7 +55,16 @@ public:
     // Screen pixels per canvas unit for a screen of `screenSize` pixels. World
     // canvases use the same factor as a default screen canvas, so an overhead bar
     // keeps its size relative to the interface.
-    float ScaleFactor(Vector2 screenSize) const;
+    float ScaleFactor(Vector2 screenSize) const {
+        // Compared field by field where they stand: a key built to compare with
+        // would be written out and read straight back.
+        if (scaleKnown && mode == scaleKey.mode && SameBits(screenSize, scaleKey.screen) &&
+            SameBits(referenceResolution, scaleKey.reference) && SameBits(matchWidthOrHeight, scaleKey.match) &&
+            SameBits(worldScale, scaleKey.worldScale)) {
+            return scale;
+        }
+        return WorkOutScale(screenSize);
+    }
     // The screen in canvas units (screen mode).
     Vector2 CanvasSize(Vector2 screenSize) const;
 
@@ -68,6 +78,7 @@ private:
         Vector2 screen, reference;
         float match, worldScale;
     };
+    float WorkOutScale(Vector2 screenSize) const;  // and keeps it with its key
     mutable ScaleKey scaleKey{};
     mutable float scale = 0.0f;  // screen pixels per canvas unit
     mutable bool scaleKnown = false;

@@ -31,14 +31,4 @@ CanvasGroupState CanvasGroupChain::Of(const Node& node) {
     return state;
 }
 
-bool CanvasGroupChain::Interactable(const Node& node) {
-    if (!Found(node)) Find(node);
-    for (const CanvasGroup* group : groups) {
-        if (!group->Enabled()) continue;
-        if (!group->interactable) return false;
-        if (group->ignoreParentGroups) break;
-    }
-    return true;
-}
-
 }  // namespace platform::ui

@@ -2,14 +2,13 @@
 
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasGroupState.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace platform::ui {
-
-class CanvasGroup;
 
 // CanvasGroupState::Of for a widget that asks every frame: the groups from its
 // node up to its canvas are found once and looked for again only after the
@@ -18,7 +17,15 @@ class CanvasGroupChain {
 public:
     CanvasGroupState Of(const Node& node);
     // Of(node).interactable alone: a button asks it for its tint every frame.
-    bool Interactable(const Node& node);
+    bool Interactable(const Node& node) {
+        if (!Found(node)) Find(node);
+        for (const CanvasGroup* group : groups) {
+            if (!group->Enabled()) continue;
+            if (!group->interactable) return false;
+            if (group->ignoreParentGroups) break;
+        }
+        return true;
+    }
 
 private:
     bool Found(const Node& node) const { return from == &node && version == node.GetScene().StructureVersion(); }

@@ -7,16 +7,6 @@
 
 namespace platform::ui {
 
-Vector2 RectTransform::AnchoredPosition() const {
-    Vector3 p = GetNode().LocalPosition();
-    return {p.x, p.y};
-}
-
-void RectTransform::SetAnchoredPosition(Vector2 value) {
-    Vector3 p = GetNode().LocalPosition();
-    GetNode().SetLocalPosition({value.x, value.y, p.z});
-}
-
 Vector2 RectTransform::Scale() const {
     Vector3 s = GetNode().LocalScale();
     return {s.x, s.y};

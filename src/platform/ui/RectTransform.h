@@ -2,6 +2,7 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Node.h"
 #include "platform/ui/Affine2.h"
 
 namespace platform::ui {
@@ -32,8 +33,15 @@ public:
 
     UpdateGroup Group() const override { return UpdateGroup::UI; }
 
-    Vector2 AnchoredPosition() const;
-    void SetAnchoredPosition(Vector2 value);
+    // Asked and set every frame by the widgets that move, so kept inline.
+    Vector2 AnchoredPosition() const {
+        const Vector3 p = GetNode().LocalPosition();
+        return {p.x, p.y};
+    }
+    void SetAnchoredPosition(Vector2 value) {
+        const Vector3 p = GetNode().LocalPosition();
+        GetNode().SetLocalPosition({value.x, value.y, p.z});
+    }
     Vector2 Scale() const;
     void SetScale(Vector2 value);
     void SetAnchors(Vector2 min, Vector2 max) { anchorMin = min; anchorMax = max; }
