@@ -4,6 +4,7 @@
 #include "platform/scene/Behaviour.h"
 #include "world/MapController.h"
 
+#include <span>
 #include <vector>
 
 namespace game {
@@ -47,10 +48,18 @@ public:
 
     // The land's row of the world data, or nullptr when the map has no such row.
     TileMapData* Tile() const {
-        if (mapParrent == nullptr || mapParrent->dataMap == nullptr) return nullptr;
-        auto& tiles = mapParrent->dataMap->tileMapDatas;
-        if (indexLand < 0 || static_cast<size_t>(indexLand) >= tiles.size()) return nullptr;
-        return &tiles[static_cast<size_t>(indexLand)];
+        if (mapParrent == nullptr) return nullptr;
+        return TileOf(RowsOf(mapParrent), indexLand);
+    }
+    // A map's rows, taken once by a walk over all its lands.
+    static std::span<TileMapData> RowsOf(const MapController* map) {
+        if (map == nullptr || map->dataMap == nullptr) return {};
+        return map->dataMap->tileMapDatas;
+    }
+    // Row `index` of `rows`, or nullptr when there is no such row.
+    static TileMapData* TileOf(std::span<TileMapData> rows, int index) {
+        if (index < 0 || static_cast<size_t>(index) >= rows.size()) return nullptr;
+        return &rows[static_cast<size_t>(index)];
     }
 
 protected:

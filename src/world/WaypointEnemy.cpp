@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace game {
 
@@ -73,11 +74,15 @@ platform::Node* WaypointEnemy::NearestBattle() const {
     if (gc == nullptr || gc->mapController == nullptr || gc->player == nullptr || gc->player->main == nullptr) {
         return nullptr;
     }
+    const MapController* map = gc->mapController;
     const Vector3 hero = gc->player->main->Position();
+    // The map's rows are taken once for the walk; a land of another map asks its own.
+    const std::span<TileMapData> rows = LandControl::RowsOf(map);
     platform::Node* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (LandControl* land : gc->mapController->allLandInMap) {
-        if (!land->CanShowHide()) continue;
+    for (LandControl* land : map->allLandInMap) {
+        const TileMapData* tile = land->mapParrent == map ? LandControl::TileOf(rows, land->indexLand) : land->Tile();
+        if (tile == nullptr || !tile->isOpen) continue;
         for (BattleArea* area : land->allBattleAreas) {
             if (area->statusBattle != StatusBattle::MonsterNormal && area->statusBattle != StatusBattle::MonsterRare) continue;
             const float d = Vector3::Distance(area->GetNode().Position(), hero);
@@ -91,7 +96,7 @@ platform::Node* WaypointEnemy::NearestBattle() const {
 }
 
 void WaypointEnemy::FindWidget() {
-    const uint64_t now = GetScene().StructureVersion();
+    const uint64_t now = GetNode().GetScene().StructureVersion();
     if (widgetVersion == now) return;
     rect = GetNode().GetComponent<platform::ui::RectTransform>();
     canvas = GetNode().GetComponentInParent<platform::ui::Canvas>();
@@ -100,14 +105,15 @@ void WaypointEnemy::FindWidget() {
 
 Vector3 WaypointEnemy::Project(Vector3 world, Vector2 screen) {
     const platform::Node& eye = cam->GetNode();
-    const Vector3 from = eye.Position();
-    const platform::Quaternion facing = eye.Rotation();
-    if (!projectionKnown || !SameBits(projectionFrom, from) ||
-        !SameBits(projectionFacing, facing) || !SameBits(projectionFov, cam->fieldOfView) ||
-        !SameBits(projectionWorld, world) || !SameBits(projectionScreen, screen)) {
+    // The eye's world version stands for its place and turn: it moves on whenever
+    // they are worked out again.
+    const uint64_t eyeVersion = eye.WorldVersion();
+    if (!projectionKnown || projectionEye != eye.Id() || projectionEyeVersion != eyeVersion ||
+        !SameBits(projectionFov, cam->fieldOfView) || !SameBits(projectionWorld, world) ||
+        !SameBits(projectionScreen, screen)) {
         projection = cam->WorldToScreenPoint(world, screen);
-        projectionFrom = from;
-        projectionFacing = facing;
+        projectionEye = eye.Id();
+        projectionEyeVersion = eyeVersion;
         projectionFov = cam->fieldOfView;
         projectionWorld = world;
         projectionScreen = screen;
@@ -131,14 +137,13 @@ void WaypointEnemy::LateUpdate(float dt) {
         arrowShown = false;
         return;
     }
-    const Vector2 screen = ScreenSizeOf(GetScene());
+    const Vector2 screen = ScreenSizeOf(GetNode().GetScene());
     maxX = screen.x - minX;
     maxY = screen.y - minY;
     const Vector2 centre{screen.x * 0.5f, screen.y * 0.5f};
     const float scale = canvas != nullptr ? canvas->ScaleFactor(screen) : 1.0f;
 
-    // While neither the camera nor the place moves, the projection is kept; an
-    // arrow turned all the way is set to the turn it holds, which leaves it clean.
+    // While neither the camera nor the place moves, the projection is kept.
     Vector3 p = Project(aim->Position() + offset, screen);
     const float f = std::min(1.0f, 10.0f * dt);
     float angle = -90.0f;
@@ -165,8 +170,18 @@ void WaypointEnemy::LateUpdate(float dt) {
     const Vector2 at = rect->AnchoredPosition();
     const Vector2 goal{p.x / scale, -p.y / scale};
     rect->SetAnchoredPosition({at.x + (goal.x - at.x) * f, at.y + (goal.y - at.y) * f});
-    const platform::Quaternion turn = platform::Quaternion::Euler(0, 0, angle);
-    GetNode().SetLocalRotation(platform::Quaternion::Slerp(GetNode().LocalRotation(), turn, f));
+    // Turned as far as it goes, the arrow is left as it stands for as long as it is
+    // asked for the same turn at the same pace: the turn's sine and cosine and the
+    // glide's would only give it the rotation it holds.
+    const platform::Quaternion from = GetNode().LocalRotation();
+    if (!turnedFully || !SameBits(turnedAngle, angle) || !SameBits(turnedStep, f) || !SameBits(turnedFrom, from)) {
+        const platform::Quaternion next = platform::Quaternion::Slerp(from, platform::Quaternion::Euler(0, 0, angle), f);
+        GetNode().SetLocalRotation(next);
+        turnedFully = SameBits(next, from);
+        turnedAngle = angle;
+        turnedStep = f;
+        turnedFrom = from;
+    }
 }
 
 }  // namespace game

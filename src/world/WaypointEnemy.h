@@ -60,11 +60,16 @@ private:
     uint64_t widgetVersion = 0;  // the scene structure rect and canvas were found in
 
     // The kept projection and what it was worked out from (see Project).
-    platform::Vector3 projectionFrom, projectionWorld, projection;
-    platform::Quaternion projectionFacing;
+    uint64_t projectionEye = 0, projectionEyeVersion = 0;  // the camera's node id and WorldVersion
+    platform::Vector3 projectionWorld, projection;
     float projectionFov = 0.0f;
     platform::Vector2 projectionScreen;
     bool projectionKnown = false;
+    // The last turn that left the arrow as it stood, and what it was asked with.
+    bool turnedFully = false;
+    float turnedAngle = 0.0f;  // degrees
+    float turnedStep = 0.0f;
+    platform::Quaternion turnedFrom;
 };
 
 }  // namespace game

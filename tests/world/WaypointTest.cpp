@@ -96,4 +96,36 @@ TEST_F(Waypoint, FollowsTheCameraPastAPlaceThatStays) {
     EXPECT_FALSE(arrow->ArrowShown()) << "the camera came to it";
 }
 
+// Once turned all the way it is left alone, yet whatever turns it or asks for
+// another turn brings it round again.
+TEST_F(Waypoint, ATurnedArrowStillAnswersToWhatTurnsIt) {
+    Start();
+    auto* arrow = game->GetScene().FindObjectOfType<game::WaypointEnemy>(true);
+    ASSERT_NE(arrow, nullptr);
+    arrow->nearestBattle = false;
+    platform::Node* mark = game->GetScene().CreateNode("mark");
+    arrow->target = platform::NodeRef(mark);
+    const platform::Node& cam = Gc().mainCam->GetNode();
+    const Vector3 right = cam.Rotation() * Vector3::Right();
+    auto turned = [&] {
+        const float z = arrow->GetNode().LocalRotation().EulerAngles().z;
+        return std::fmod(z + 360.0f, 360.0f);
+    };
+    auto near = [](float angle, float want) {
+        const float diff = std::fmod(std::abs(angle - want), 360.0f);
+        return std::min(diff, 360.0f - diff) < 1.0f;
+    };
+    mark->SetPosition(HeroPosition() + right * 60.0f);
+    Frames(600);  // long past the last change a glide can make
+    ASSERT_TRUE(near(turned(), 0)) << "turned " << turned();
+
+    arrow->GetNode().SetLocalRotation(platform::Quaternion::Euler(0, 0, 90));
+    Frames(600);
+    EXPECT_TRUE(near(turned(), 0)) << "turned from outside, it comes back: " << turned();
+
+    mark->SetPosition(HeroPosition() - right * 60.0f);
+    Frames(600);
+    EXPECT_TRUE(near(turned(), 180)) << "the place went to the other side: " << turned();
+}
+
 }  // namespace
