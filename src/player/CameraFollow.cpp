@@ -4,8 +4,6 @@
 #include "platform/math/SameBits.h"
 #include "platform/scene/Node.h"
 
-#include <cstring>
-
 namespace game {
 
 void CameraFollow::OnEnable() { Snap(); }
@@ -17,37 +15,26 @@ void CameraFollow::Snap() {
     GetNode().LookAt(target->Position() + lookOffset);
 }
 
-CameraFollow::Inputs CameraFollow::Read(platform::Vector3 targetAt, platform::Vector3 here, float dt) const {
-    const platform::Node& node = GetNode();
-    const platform::Node* parent = node.Parent();
-    return {targetAt,
-            here,
-            velocity,
-            offset,
-            lookOffset,
-            node.LocalPosition(),
-            node.LocalRotation(),
-            smoothTime,
-            dt,
-            parent != nullptr ? parent->Id() : 0,
-            parent != nullptr ? parent->WorldVersion() : 0};
+bool CameraFollow::SameAsAtRest(float dt) const {
+    using platform::SameBits;
+    return rest.target == target->Id() && rest.targetVersion == target->WorldVersion() &&
+           rest.rigVersion == GetNode().WorldVersion() && SameBits(rest.velocity, velocity) &&
+           SameBits(rest.offset, offset) && SameBits(rest.lookOffset, lookOffset) &&
+           SameBits(rest.smoothTime, smoothTime) && SameBits(rest.dt, dt);
 }
 
-bool CameraFollow::Inputs::Same(const Inputs& other) const {
-    // Every byte is a field (no padding), so comparing the bytes compares every
-    // value to the bit.
-    static_assert(sizeof(Inputs) == 6 * sizeof(platform::Vector3) + sizeof(platform::Quaternion) + 2 * sizeof(float) +
-                                        2 * sizeof(uint64_t));
-    return std::memcmp(this, &other, sizeof(Inputs)) == 0;
+void CameraFollow::KeepRest(float dt) {
+    rest = {target->Id(), target->WorldVersion(), GetNode().WorldVersion(), velocity, offset, lookOffset, smoothTime,
+            dt};
 }
 
 void CameraFollow::LateUpdate(float dt) {
     if (target == nullptr) return;
-    const platform::Vector3 targetAt = target->Position();
-    const platform::Vector3 here = GetNode().Position();
     // A rig whose last step changed nothing, given the very same to start from,
     // would change nothing again: a camera at rest over a hero standing still.
-    if (atRest && Read(targetAt, here, dt).Same(rest)) return;
+    if (atRest && SameAsAtRest(dt)) return;
+    const platform::Vector3 targetAt = target->Position();
+    const platform::Vector3 here = GetNode().Position();
     const platform::Vector3 velocityWas = velocity;
     const platform::Vector3 localWas = GetNode().LocalPosition();
     const platform::Quaternion turnWas = GetNode().LocalRotation();
@@ -56,7 +43,7 @@ void CameraFollow::LateUpdate(float dt) {
     using platform::SameBits;
     atRest = SameBits(velocity, velocityWas) && SameBits(GetNode().LocalPosition(), localWas) &&
              SameBits(GetNode().LocalRotation(), turnWas);
-    if (atRest) rest = Read(targetAt, here, dt);
+    if (atRest) KeepRest(dt);
 }
 
 void CameraFollow::Step(platform::Vector3 goal, platform::Vector3 here, float dt) {

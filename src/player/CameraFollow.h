@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Behaviour.h"
 
@@ -28,16 +27,16 @@ public:
     void LateUpdate(float dt) override;
 
 private:
-    // Everything a step reads, the rig's own place and turn included.
+    // Everything a step reads. A node's WorldVersion moves on whenever its world
+    // place and turn are worked out again, so the rig's stands for its own place,
+    // turn and what it hangs from, and the target's for where he stands.
     struct Inputs {
-        platform::Vector3 targetAt, here, velocity, offset, lookOffset;  // world
-        platform::Vector3 local;
-        platform::Quaternion turn;  // local
+        uint64_t target, targetVersion, rigVersion;  // node id and WorldVersions
+        platform::Vector3 velocity, offset, lookOffset;
         float smoothTime, dt;
-        uint64_t parent, parentVersion;  // node id and its WorldVersion, 0 without one
-        bool Same(const Inputs& other) const;  // to the bit
     };
-    Inputs Read(platform::Vector3 targetAt, platform::Vector3 here, float dt) const;
+    bool SameAsAtRest(float dt) const;  // to the bit
+    void KeepRest(float dt);
     void Step(platform::Vector3 goal, platform::Vector3 here, float dt);
 
     platform::Vector3 velocity;
