@@ -139,24 +139,25 @@ void InfoMonsterUI::ShowTextNew() {
     if (!rare) rectText->SetActive(true);
 }
 
+void InfoMonsterUI::FindTextRect() {
+    textRect = rectText->GetComponent<ui::RectTransform>();
+    textRectOf = rectText;
+    textRectVersion = GetNode().GetScene().StructureVersion();
+}
+
 void InfoMonsterUI::Update(float /*dt*/) {
     if (!rectText->ActiveSelf()) return;
-    if (const uint64_t now = GetScene().StructureVersion(); textRectVersion != now || textRectOf != rectText) {
-        textRect = rectText->GetComponent<ui::RectTransform>();
-        textRectOf = rectText;
-        textRectVersion = now;
-    }
-    ui::RectTransform* rect = textRect;
+    if (textRectVersion != GetNode().GetScene().StructureVersion() || textRectOf != rectText) FindTextRect();
     // Every label bobs with the same speed on the same clock: the sine of the
     // frame's phase is worked out once and handed to the others.
-    const float phase = speed * GetClock().Time();
+    const float phase = speed * GetNode().GetScene().GetClock().Time();
     static thread_local float lastPhase = 0.0f;
     static thread_local float lastSine = 0.0f;
     if (!platform::SameBits(phase, lastPhase)) {
         lastPhase = phase;
         lastSine = std::sin(phase);
     }
-    rect->SetAnchoredPosition({0.0f, lastSine * distance + LabelHeight});
+    textRect->SetAnchoredPosition({0.0f, lastSine * distance + LabelHeight});
 }
 
 }  // namespace game

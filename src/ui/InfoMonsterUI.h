@@ -53,6 +53,7 @@ public:
 private:
     bool rare = false;
     // The labels' widget, looked up again only after the scene's structure changed.
+    void FindTextRect();
     platform::ui::RectTransform* textRect = nullptr;
     const platform::Node* textRectOf = nullptr;
     uint64_t textRectVersion = 0;
