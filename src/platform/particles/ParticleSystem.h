@@ -104,6 +104,7 @@ public:
 
 private:
     void SpawnOne();
+    void Age(float dt);
     // Particles are looks only, so a quick source of their own does; the game's
     // Random is never drawn from here.
     FastRandom random;
