@@ -223,7 +223,8 @@ void BM_BattleFrame(benchmark::State& state) {
         return;
     }
     // Beside the bare crowd below: the crowd's own step inside these very frames,
-    // the same agents in the same state, timed as the frames run.
+    // the same agents in the same state, timed as the frames run (one step in a
+    // few, so the clock costs the frame next to nothing).
     battle.Nav().TimeCrowdSteps(true);
     const double crowdBefore = battle.Nav().CrowdStepSeconds();
     const auto start = std::chrono::steady_clock::now();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,51 @@ TEST_F(AnimatorFixture, ATriggerIsConsumedByItsTransitionAndOtherwiseWaits) {
     anim->ResetTrigger("fall");
     Run(2.0f);
     EXPECT_EQ(anim->CurrentState(), "Idle");
+}
+
+// A state with no transition to take is not looked at again until something a
+// condition reads has changed: each change below must still be seen.
+TEST_F(AnimatorFixture, TransitionsSeeEveryChangeAfterASettledFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(Animator&)> change;
+        const char* state;  // after one more frame
+    };
+    const Case cases[] = {
+        {"the same float again", [](Animator& a) { a.SetFloat("speed", 0.0f); }, "Idle"},
+        {"a float equal to it", [](Animator& a) { a.SetFloat("speed", -0.0f); }, "Idle"},
+        {"a float over the threshold", [](Animator& a) { a.SetFloat("speed", 0.5f); }, "Run"},
+        {"the same bool again", [](Animator& a) { a.SetBool("down", false); }, "Idle"},
+        {"a bool turned on", [](Animator& a) { a.SetBool("down", true); }, "Fall"},
+        {"a trigger set", [](Animator& a) { a.SetTrigger("fall"); }, "Fall"},
+        {"by number", [](Animator& a) { a.SetBool(Animator::Parameter("down"), true); }, "Fall"},
+        {"a trigger set and cleared", [](Animator& a) { a.SetTrigger("fall"); a.ResetTrigger("fall"); }, "Idle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        anim->SetFloat("speed", 0.0f);
+        anim->SetBool("down", false);
+        anim->Play("Idle");
+        Run(0.5f);  // settled: nothing leads out of Idle
+        ASSERT_EQ(anim->CurrentState(), "Idle");
+        c.change(*anim);
+        anim->Advance(1.0f / 60.0f);
+        EXPECT_EQ(anim->CurrentState(), c.state);
+    }
+
+    // A trigger waiting in the state it leads to is taken once the state changes
+    // without a transition: by Play, and by the state's own exit.
+    anim->Play("Attack");
+    anim->SetTrigger("attack");
+    Run(0.2f);
+    ASSERT_EQ(anim->CurrentState(), "Attack");
+    anim->Play("Idle");
+    anim->Advance(0.01f);
+    EXPECT_EQ(anim->CurrentState(), "Attack");
+    EXPECT_FALSE(anim->GetTrigger("attack"));
+    EXPECT_FLOAT_EQ(anim->GetFloat("speed"), 0.0f);
+    anim->SetFloat("speed", -0.0f);
+    EXPECT_TRUE(std::signbit(anim->GetFloat("speed")));  // the value set is the one kept
 }
 
 TEST_F(AnimatorFixture, EventsFireOncePerPassAtTheirTime) {

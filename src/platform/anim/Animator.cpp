@@ -114,6 +114,7 @@ void Animator::Update(float dt) { Advance(dt); }
 
 void Animator::TakeTransition() {
     using Condition = AnimTransition::Condition;
+    if (settled && settledParameters == parameterChanges && settledGeneration == generation) return;
     for (const Link& link : links) {
         // Most frames no trigger is set: such transitions are passed over first.
         if (link.condition == Condition::Trigger && triggers.empty()) continue;
@@ -133,6 +134,9 @@ void Animator::TakeTransition() {
         Enter(link.to);
         return;
     }
+    settled = true;
+    settledParameters = parameterChanges;
+    settledGeneration = generation;
 }
 
 bool Animator::FireEvents(const AnimState& state, float from, float to) {

@@ -46,9 +46,13 @@ public:
     void SetFloat(NameId parameter, float value) { Store(floats, parameter, value); }
     void SetBool(NameId parameter, bool value) { Store(bools, parameter, value); }
     void SetTrigger(NameId parameter) {
-        if (!GetTrigger(parameter)) triggers.push_back(parameter);
+        if (GetTrigger(parameter)) return;
+        triggers.push_back(parameter);
+        ++parameterChanges;
     }
-    void ResetTrigger(NameId parameter) { std::erase(triggers, parameter); }
+    void ResetTrigger(NameId parameter) {
+        if (std::erase(triggers, parameter) != 0) ++parameterChanges;
+    }
     float GetFloat(NameId parameter) const {
         const Value<float>* v = Find(floats, parameter);
         return v == nullptr ? 0.0f : v->value;
@@ -90,13 +94,19 @@ private:
         }
         return nullptr;
     }
+    // Setting a parameter to a value equal to the one it holds, as callers do every
+    // frame, changes no condition (each compares it): the transitions need not be
+    // looked at again for it.
     template <typename T>
-    static void Store(std::vector<Value<T>>& list, NameId parameter, T value) {
+    void Store(std::vector<Value<T>>& list, NameId parameter, T value) {
         if (const Value<T>* v = Find(list, parameter)) {
+            const bool same = v->value == value;
             const_cast<Value<T>*>(v)->value = value;
+            if (same) return;
         } else {
             list.push_back({parameter, value});
         }
+        ++parameterChanges;
     }
 
     // A controller transition with what it names as indices into the controller's
@@ -132,6 +142,12 @@ private:
     float stateTime = 0.0f;
     bool fresh = false;           // the current state has just started; its time-0 events are due
     unsigned generation = 0;      // counts state entries, to notice changes made by callbacks
+    unsigned parameterChanges = 0;  // counts changes of a parameter's value or the set triggers
+    // No transition held when last looked at, with the parameters and the state
+    // these counts stood at: a condition reads nothing else, so none holds now.
+    bool settled = false;
+    unsigned settledParameters = 0;
+    unsigned settledGeneration = 0;
     // FireEvents' working lists, kept for their capacity.
     bool firing = false;
     std::vector<const AnimEvent*> dueEvents;

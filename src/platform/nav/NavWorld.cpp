@@ -101,6 +101,7 @@ struct NavWorld::Impl {
     std::vector<NavAgent*> agents;
     std::vector<NavAgent*> stepAgents;  // Update's copy of `agents`
     bool timeCrowd = false;
+    int stepsUntilTimed = 0;
     double crowdSeconds = 0.0;
 
     Impl() {
@@ -751,7 +752,10 @@ bool NavWorld::SamplePosition(Vector3 position, float maxDistance, Vector3& resu
 const dtNavMesh* NavWorld::DetourMesh() const { return impl->mesh; }
 dtCrowd* NavWorld::DetourCrowd() const { return impl->crowd; }
 
-void NavWorld::TimeCrowdSteps(bool on) { impl->timeCrowd = on; }
+void NavWorld::TimeCrowdSteps(bool on) {
+    impl->timeCrowd = on;
+    impl->stepsUntilTimed = 0;
+}
 
 double NavWorld::CrowdStepSeconds() const { return impl->crowdSeconds; }
 
@@ -932,10 +936,12 @@ void NavWorld::Update(float dt) {
         impl->crowd->updateAgentParameters(agent->crowdIndex, &params);
     }
 
-    if (dt > 0.0f && impl->timeCrowd) {
+    if (dt > 0.0f && impl->timeCrowd && impl->stepsUntilTimed-- == 0) {
+        impl->stepsUntilTimed = TimedStepEvery - 1;
         const auto start = std::chrono::steady_clock::now();
         impl->crowd->update(dt, nullptr);
-        impl->crowdSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        impl->crowdSeconds +=
+            TimedStepEvery * std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     } else if (dt > 0.0f) {
         impl->crowd->update(dt, nullptr);
     }

@@ -97,6 +97,11 @@ public:
     dtCrowd* DetourCrowd() const;
     // While on, the time the crowd's own step takes is summed, so a benchmark can
     // tell a frame's cost beside the path-following it needs on the same agents.
+    // One step in TimedStepEvery is timed and counted for all of them: reading the
+    // clock twice a frame would be a visible part of the frame it measures. The
+    // number is prime, so that no work the crowd does every so many steps lines up
+    // with it.
+    static constexpr int TimedStepEvery = 7;
     void TimeCrowdSteps(bool on);
     double CrowdStepSeconds() const;
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace platform {
 
@@ -93,17 +95,7 @@ void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.0f) return;
     // Age and move the living first, so a particle born this step starts where it
     // was emitted.
-    const float keep = drag > 0 ? std::max(0.0f, 1.0f - drag * dt) : 1.0f;
-    for (auto& p : particles) {
-        p.remainingLifetime -= dt;
-        p.velocity.y -= gravity * dt;
-        p.velocity *= keep;
-        p.position += p.velocity * dt;
-        p.rotation += p.angularVelocity * dt;
-    }
-    particles.erase(std::remove_if(particles.begin(), particles.end(),
-                                   [](const Particle& p) { return p.remainingLifetime <= 0.0f; }),
-                    particles.end());
+    if (!particles.empty()) Age(dt);
 
     if (!playing) return;
     float before = time;
@@ -129,6 +121,31 @@ void ParticleSystem::Simulate(float dt) {
             playing = false;
         }
     }
+}
+
+// Ages and moves every particle by `dt` seconds and drops the spent ones.
+void ParticleSystem::Age(float dt) {
+    const float keep = drag > 0 ? std::max(0.0f, 1.0f - drag * dt) : 1.0f;
+    // Gravity pulls on the speed's y, drag slows all of the speed but not the turn.
+    const float pull[4] = {0.0f, gravity * dt, 0.0f, 0.0f};
+    const float slow[4] = {keep, keep, keep, 1.0f};
+    float soonest = 1.0f;  // the least lifetime left; only whether it is spent matters
+    for (auto& p : particles) {
+        p.remainingLifetime -= dt;
+        soonest = std::min(soonest, p.remainingLifetime);
+        auto* bytes = reinterpret_cast<unsigned char*>(&p);
+        float place[4], motion[4];
+        std::memcpy(place, bytes + offsetof(Particle, position), sizeof place);
+        std::memcpy(motion, bytes + offsetof(Particle, velocity), sizeof motion);
+        for (int k = 0; k < 4; ++k) {
+            motion[k] = (motion[k] - pull[k]) * slow[k];
+            place[k] += motion[k] * dt;
+        }
+        std::memcpy(bytes + offsetof(Particle, position), place, sizeof place);
+        std::memcpy(bytes + offsetof(Particle, velocity), motion, sizeof motion);
+    }
+    // The sweep for the dead costs more than the moves, so only when one has died.
+    if (soonest <= 0.0f) std::erase_if(particles, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {

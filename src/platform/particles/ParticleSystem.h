@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/math/Random.h"
+#include "platform/math/FastRandom.h"
 #include "platform/particles/Particle.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Behaviour.h"
@@ -13,7 +13,7 @@ namespace platform {
 // a node; the renderer draws its live particles as little lit cubes or flat
 // billboards. It runs on game time in the World update group, so the headless game
 // simulates it too and a paused game freezes it. Its own random source (seeded from
-// `seed`) keeps effects from shifting the game's random numbers.
+// `seed`, or from the node) keeps effects from shifting the game's random numbers.
 //
 //   auto& fx = node->AddComponent<ParticleSystem>();
 //   fx.loop = false;
@@ -27,7 +27,7 @@ class ParticleSystem : public Behaviour {
 public:
     struct Range {
         float min = 0.0f, max = 0.0f;
-        float Pick(Random& random) const { return min == max ? min : random.Range(min, max); }
+        float Pick(FastRandom& random) const { return min == max ? min : random.Range(min, max); }
     };
     struct Burst {
         float time = 0.0f;  // seconds after Play
@@ -104,7 +104,10 @@ public:
 
 private:
     void SpawnOne();
-    Random random;
+    void Age(float dt);
+    // Particles are looks only, so a quick source of their own does; the game's
+    // Random is never drawn from here.
+    FastRandom random;
     std::vector<Particle> particles;
     bool playing = false;
     float time = 0.0f;       // seconds into the current cycle

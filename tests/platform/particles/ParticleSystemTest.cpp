@@ -1,9 +1,13 @@
 #include "../SceneTestSupport.h"
 
+#include "platform/math/Mathf.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Node.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace platform;
 using testsupport::Frame;
@@ -83,6 +87,75 @@ TEST_F(ParticleFixture, SeededEffectsRepeatAndLeaveTheGameRandomAlone) {
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(fx.Particles()[i].velocity, twin.Particles()[i].velocity);
     Random untouched(1);
     EXPECT_EQ(scene.GetRandom().Range(0, 1000000), untouched.Range(0, 1000000));
+}
+
+// Every shape starts its particles where and how it says, in a turned node too,
+// and every start value stays in its range.
+TEST_F(ParticleFixture, ShapesStartParticlesWhereAndHowTheySay) {
+    struct Case {
+        ParticleSystem::Shape shape;
+        Vector3 turn;  // the node's Euler angles
+    };
+    const Vector3 at{3, 5, -2};
+    const float radius = 0.5f;
+    for (Case c : {Case{ParticleSystem::Shape::Sphere, {0, 0, 0}}, Case{ParticleSystem::Shape::Hemisphere, {0, 0, 0}},
+                   Case{ParticleSystem::Shape::Hemisphere, {-90, 0, 0}}, Case{ParticleSystem::Shape::Cone, {0, 0, 0}},
+                   Case{ParticleSystem::Shape::Cone, {0, 45, 60}}, Case{ParticleSystem::Shape::Ring, {-90, 0, 0}}}) {
+        SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(c.shape) << " turned " << c.turn.x << ","
+                                        << c.turn.y << "," << c.turn.z);
+        fx.Clear();
+        fx.playOnAwake = false;
+        fx.shape = c.shape;
+        fx.shapeRadius = radius;
+        fx.coneAngle = 25.0f;
+        fx.startSpeed = {2, 4};
+        fx.startLifetime = {0.2f, 0.4f};
+        fx.startSize = {0.06f, 0.12f};
+        node->SetPositionAndRotation(at, Quaternion::Euler(c.turn));
+        const Quaternion back = node->Rotation().Inverse();
+        fx.Emit(200);
+        ASSERT_EQ(fx.Particles().size(), 200u);
+        float farthest = 0.0f;
+        for (const Particle& p : fx.Particles()) {
+            // In the node's own frame: where it starts and which way it flies.
+            const Vector3 from = back * (p.position - at);
+            const Vector3 way = back * p.velocity;
+            const float speed = way.Magnitude();
+            ASSERT_GE(speed, 2.0f - 1e-4f);
+            ASSERT_LE(speed, 4.0f + 1e-4f);
+            ASSERT_TRUE(p.startLifetime >= 0.2f && p.startLifetime <= 0.4f);
+            ASSERT_EQ(p.remainingLifetime, p.startLifetime);
+            ASSERT_TRUE(p.startSize >= 0.06f && p.startSize <= 0.12f);
+            ASSERT_TRUE(p.rotation >= 0.0f && p.rotation <= 360.0f);
+            ASSERT_TRUE(p.angularVelocity >= -180.0f && p.angularVelocity <= 180.0f);
+            const Vector3 dir = way / speed;
+            farthest = std::max(farthest, from.Magnitude());
+            switch (c.shape) {
+            case ParticleSystem::Shape::Hemisphere:
+                ASSERT_GE(from.y, -1e-4f) << "the upper half only";
+                [[fallthrough]];
+            case ParticleSystem::Shape::Sphere:
+                ASSERT_LE(from.Magnitude(), radius + 1e-4f);
+                // Outward: along the line from the centre to where it starts.
+                if (from.Magnitude() > 1e-3f) {
+                    ASSERT_GT(Vector3::Dot(dir, from.Normalized()), 0.999f);
+                }
+                break;
+            case ParticleSystem::Shape::Cone:
+                ASSERT_NEAR(from.y, 0.0f, 1e-4f);
+                ASSERT_LE(from.Magnitude(), radius + 1e-4f);
+                ASSERT_GE(dir.y, std::cos(25.0f * Mathf::Deg2Rad) - 1e-4f) << "within the cone's angle of its axis";
+                break;
+            case ParticleSystem::Shape::Ring:
+                ASSERT_NEAR(from.y, 0.0f, 1e-4f);
+                ASSERT_NEAR(from.Magnitude(), radius, 1e-4f);
+                ASSERT_GT(dir.y, 0.4f) << "outward and up";
+                ASSERT_GT(Vector3::Dot(Vector3{dir.x, 0, dir.z}, from.Normalized()), 0.0f);
+                break;
+            }
+        }
+        EXPECT_GT(farthest, radius * 0.9f) << "the shape is filled out to its radius";
+    }
 }
 
 TEST_F(ParticleFixture, LoopingBurstRepeatsEveryCycle) {
