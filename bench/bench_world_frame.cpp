@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -94,7 +95,6 @@ void BM_WorldFrame(benchmark::State& state) {
         g.Frame(Step);
     }
 }
-BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);
 
 // A copy of the shipped content whose first battle area of the first land holds
 // `monsters` wild monsters and whose other areas there are left out, so the
@@ -323,8 +323,6 @@ void BM_BareCrowd(benchmark::State& state) {
     dtFreeCrowd(crowd);
 }
 
-BENCHMARK(BM_BattleFrame)->Arg(4)->Arg(27)->Arg(56)->Arg(121)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareCrowd)->Arg(4)->Arg(27)->Arg(56)->Arg(121)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadMapScene(benchmark::State& state) {
     DropKeptBattle();
@@ -346,9 +344,26 @@ void BM_LoadMapScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadMapScene)->Unit(benchmark::kMillisecond);
 
+// The frame benchmarks, with as many frames as fit the run's time, or exactly
+// TAMERLANDS_BENCH_FRAMES of them: a fight drifts as it goes on, so two builds
+// profiled side by side (callgrind) are only comparable over the same frames.
+void RegisterFrameBenchmarks() {
+    const char* fixed = std::getenv("TAMERLANDS_BENCH_FRAMES");
+    const long frames = fixed != nullptr ? std::strtol(fixed, nullptr, 10) : 0;
+    auto add = [frames](const char* name, void (*run)(benchmark::State&), std::initializer_list<int> agents) {
+        benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMicrosecond);
+        for (int n : agents) b->Arg(n);
+        if (frames > 0) b->Iterations(frames);
+    };
+    add("BM_WorldFrame", BM_WorldFrame, {});
+    add("BM_BattleFrame", BM_BattleFrame, {4, 27, 56, 121});
+    add("BM_BareCrowd", BM_BareCrowd, {4, 27, 56, 121});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    RegisterFrameBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
