@@ -79,16 +79,28 @@ void MonsterControl::MoveTarget(Vector3 posMove, const std::function<void()>& st
 
 void MonsterControl::FaceTarget() {
     if (targetAttack == nullptr) return;
+    const Faced now{targetAttack->Id(), targetAttack->WorldVersion(), GetNode().WorldVersion()};
+    // Two fighters standing face to face ask this every frame of a fight.
+    if (faced && faced->target == now.target && faced->targetVersion == now.targetVersion &&
+        faced->ownVersion == now.ownVersion) {
+        return;
+    }
     Vector3 direction = targetAttack->Position() - GetNode().Position();
     direction.y = 0.0f;
-    if (direction.SqrMagnitude() < 1e-8f) return;
+    if (direction.SqrMagnitude() < 1e-8f) {
+        faced = now;
+        return;
+    }
     // Facing it to within a tenth of a degree already (tan² of it is 3e-6): turning
     // on would only move the last bits, and make the node and all it carries work
     // out their world values again, every frame of a fight.
     const Vector3 forward = GetNode().Forward();
     const float along = forward.x * direction.x + forward.z * direction.z;
     const float across = forward.x * direction.z - forward.z * direction.x;
-    if (along > 0.0f && across * across < 3e-6f * along * along) return;
+    if (along > 0.0f && across * across < 3e-6f * along * along) {
+        faced = now;
+        return;
+    }
     const platform::Quaternion wanted = platform::Quaternion::LookRotation(direction);
     GetNode().SetRotation(platform::Quaternion::Slerp(GetNode().Rotation(), wanted, Delta() * speedRotation));
 }

@@ -7,6 +7,7 @@
 #include "platform/scene/NameTable.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,15 @@ protected:
     bool relocating = false;  // PetOnNewMap's rest: walking steps leave the agent off
 
 private:
+    // The places FaceTarget last found needed no turn from: the opponent's node
+    // and the world versions of both. While none has changed, neither has its answer.
+    struct Faced {
+        uint64_t target = 0;
+        uint64_t targetVersion = 0;
+        uint64_t ownVersion = 0;
+    };
+    std::optional<Faced> faced;
+
     platform::Routine IeHealing(float maximum, std::function<float()> read, std::function<void(float)> write,
                                 std::function<void(float)> healingUpdate, bool animateLast);
 };

@@ -3,6 +3,8 @@
 #include "BattleFixture.h"
 
 #include "battle/BulletMonster.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Quaternion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -232,6 +234,37 @@ TEST_F(MonsterCombat, AttacksStartAFifthOfASecondWithinReachThenEveryOneAndAHalf
     ASSERT_GE(hits.size(), 2u);
     EXPECT_NEAR(hits[0] - attacks[0], hitTime, 1.5f * Step);
     EXPECT_NEAR(hits[1] - attacks[1], hitTime, 1.5f * Step);
+}
+
+// A fighter facing its opponent stops turning; it must turn again when either of
+// them moves or turns, or when it is given another opponent.
+TEST_F(MonsterCombat, AFighterFacingItsOpponentTurnsAgainWhenEitherMovesOrItsOpponentChanges) {
+    Pet* pet = SpawnPet(0, SingleClose, {0, 0, 0});
+    EnemyMonster* first = SpawnWild(area, 1, 0, {3, 0, 0});
+    EnemyMonster* second = SpawnWild(area, 1, 0, {0, 0, -3});
+    Frames(1);
+    auto degreesOff = [&](EnemyMonster* m) {
+        Vector3 to = m->GetNode().Position() - pet->GetNode().Position();
+        to.y = 0.0f;
+        const Vector3 forward = pet->GetNode().Forward();
+        const float cosine = (forward.x * to.x + forward.z * to.z) / to.Magnitude();
+        return std::acos(std::clamp(cosine, -1.0f, 1.0f)) * platform::Mathf::Rad2Deg;
+    };
+    auto turnToward = [&](EnemyMonster* m) {
+        pet->targetAttack = &m->GetNode();
+        for (int i = 0; i < 300; ++i) pet->FaceTarget();
+        return degreesOff(m);
+    };
+    EXPECT_LT(turnToward(first), 0.2f);
+    // Both spawned alike and standing, so their nodes' world versions are likely
+    // the same: only the opponent itself tells them apart.
+    EXPECT_LT(turnToward(second), 0.2f) << "another opponent";
+    second->GetNode().SetPosition({-2, 0, 2});
+    EXPECT_LT(turnToward(second), 0.2f) << "the opponent moved";
+    pet->GetNode().SetRotation(platform::Quaternion::Euler(0, 200, 0));
+    EXPECT_LT(turnToward(second), 0.2f) << "turned by code";
+    pet->GetNode().SetPosition({1, 0, 4});
+    EXPECT_LT(turnToward(second), 0.2f) << "moved by code";
 }
 
 TEST_F(MonsterCombat, ADoubleAttackHitsTwicePerAttackAtItsHitTimes) {
