@@ -14,18 +14,28 @@ namespace {
 
 using platform::Vector3;
 
-class Waypoint : public testsupport::GameFixture {};
+class Waypoint : public testsupport::GameFixture {
+protected:
+    // The game's arrow, turned from the fighting to a mark of the test's own.
+    void AimAtMark() {
+        arrow = game->GetScene().FindObjectOfType<game::WaypointEnemy>(true);
+        ASSERT_NE(arrow, nullptr);
+        arrow->nearestBattle = false;
+        mark = game->GetScene().CreateNode("mark");
+        arrow->target = platform::NodeRef(mark);
+    }
+    game::WaypointEnemy* arrow = nullptr;
+    platform::Node* mark = nullptr;
+};
 
 TEST_F(Waypoint, PointsFromTheScreenEdgeAtWhatIsOutOfSight) {
     Start();
-    auto* arrow = game->GetScene().FindObjectOfType<game::WaypointEnemy>(true);
-    ASSERT_NE(arrow, nullptr);
     Frames(2);
-    EXPECT_FALSE(arrow->ArrowShown()) << "the tutorial battle is in sight at the start";
+    const auto* fighting = game->GetScene().FindObjectOfType<game::WaypointEnemy>(true);
+    ASSERT_NE(fighting, nullptr);
+    EXPECT_FALSE(fighting->ArrowShown()) << "the tutorial battle is in sight at the start";
 
-    arrow->nearestBattle = false;
-    platform::Node* mark = game->GetScene().CreateNode("mark");
-    arrow->target = platform::NodeRef(mark);
+    ASSERT_NO_FATAL_FAILURE(AimAtMark());
     const platform::Node& cam = Gc().mainCam->GetNode();
     const Vector3 right = cam.Rotation() * Vector3::Right();
     const float w = 540, h = 960;
@@ -69,11 +79,7 @@ TEST_F(Waypoint, PointsFromTheScreenEdgeAtWhatIsOutOfSight) {
 // The place stays, the camera goes past it: the arrow moves to the other edge.
 TEST_F(Waypoint, FollowsTheCameraPastAPlaceThatStays) {
     Start();
-    auto* arrow = game->GetScene().FindObjectOfType<game::WaypointEnemy>(true);
-    ASSERT_NE(arrow, nullptr);
-    arrow->nearestBattle = false;
-    platform::Node* mark = game->GetScene().CreateNode("mark");
-    arrow->target = platform::NodeRef(mark);
+    ASSERT_NO_FATAL_FAILURE(AimAtMark());
     platform::Node& cam = Gc().mainCam->GetNode();
     auto* follow = cam.GetComponent<game::CameraFollow>();
     ASSERT_NE(follow, nullptr);
@@ -100,11 +106,7 @@ TEST_F(Waypoint, FollowsTheCameraPastAPlaceThatStays) {
 // another turn brings it round again.
 TEST_F(Waypoint, ATurnedArrowStillAnswersToWhatTurnsIt) {
     Start();
-    auto* arrow = game->GetScene().FindObjectOfType<game::WaypointEnemy>(true);
-    ASSERT_NE(arrow, nullptr);
-    arrow->nearestBattle = false;
-    platform::Node* mark = game->GetScene().CreateNode("mark");
-    arrow->target = platform::NodeRef(mark);
+    ASSERT_NO_FATAL_FAILURE(AimAtMark());
     const platform::Node& cam = Gc().mainCam->GetNode();
     const Vector3 right = cam.Rotation() * Vector3::Right();
     auto turned = [&] {
