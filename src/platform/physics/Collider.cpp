@@ -39,6 +39,7 @@ const WorldShape& Collider::Refresh() const {
     world.bound = world.kind == WorldShape::Kind::Sphere ? world.radius : world.half.Magnitude();
     worldFields = {shape, center, radius, size};
     worldVersion = node.WorldVersion();
+    ++refreshes;
     return world;
 }
 

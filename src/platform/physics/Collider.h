@@ -71,6 +71,15 @@ private:
     mutable WorldShape world;
     mutable Fields worldFields{};
     mutable uint64_t worldVersion = 0;
+    // Counts the times the world shape was worked out: whoever saw the same count
+    // saw the same shape.
+    mutable uint64_t refreshes = 0;
+
+    // What the physics' sweep at the start of a step saw of this collider: the part
+    // it plays (Physics::Role), its shape's count, and the step it last changed in.
+    uint8_t sweptRole = 0;
+    uint64_t sweptRefreshes = 0;
+    uint64_t changedInStep = 0;
 };
 
 }  // namespace platform
