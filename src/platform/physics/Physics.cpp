@@ -359,6 +359,7 @@ bool Physics::MoveBody(RigidBody& body, float dt, bool sweepFresh) {
     // Everything the move below reads, to the bit: the same inputs give the same
     // answer, so a body at rest costs a few comparisons.
     RigidBody::Move& last = body.lastMove;
+    last.step = stepCount;
     if (sweepFresh && last.solidEpoch == solidEpoch && SameBits(last.position, position) &&
         SameBits(last.velocity, body.velocity) && SameBits(last.dt, dt) &&
         SameBits(last.groundOffset, body.groundOffset) && SameBits(last.stepHeight, stepHeight) &&
@@ -442,22 +443,23 @@ Vector3 Physics::WallPush(const RigidBody& body, Vector3 moved) const {
 void Physics::Step(float dt) {
     Sweep();
 
-    // Bodies move first, so the overlaps below see where they are this frame.
-    // Snapshots live in members and keep their capacity: a steady step allocates nothing.
-    // A body that moves may carry a ground, a wall or a trigger: the sweep no
-    // longer tells what the rest of the step will meet.
+    // Bodies move first, so the overlaps below see where they are this frame. No
+    // game code runs while they do, so the list stays as it is. A body that moves
+    // may carry a ground, a wall or a trigger: the sweep no longer tells what the
+    // rest of the step will meet.
     bool moved = false;
-    bodySnapshot.assign(bodies.begin(), bodies.end());
-    for (RigidBody* body : bodySnapshot) {
-        if (!Has(bodies, body) || body->isKinematic) continue;
+    for (RigidBody* body : bodies) {
+        if (body->isKinematic) continue;
         if (MoveBody(*body, dt, !moved)) moved = true;
     }
 
     // Leaves owed by volumes and bodies that went inactive since the last step.
     const bool delivered = !pendingExits.empty() && DeliverPendingExits(nullptr);
 
-    // Compare this step's overlaps with the reported ones. Callbacks may register,
-    // unregister or move things, so work from snapshots and re-check each pair.
+    // Compare this step's overlaps with the reported ones. The events go out once
+    // all are compared; their callbacks may register, unregister or move things,
+    // so each pair is checked again as it is reported. Working lists live in
+    // members and keep their capacity: a steady step allocates nothing.
     // When nothing ran since the sweep, its triggers are the ones there are, and
     // a pair whose body and trigger both kept their shapes since a pass that also
     // ran so has the answer it had then: the one `overlapping` holds.
@@ -472,13 +474,15 @@ void Physics::Step(float dt) {
         }
     }
     const std::vector<Collider*>& triggers = clean ? sweptTriggers : triggerSnapshot;
-    bodySnapshot.assign(bodies.begin(), bodies.end());
 
     stepExits.clear();
     stepEnters.clear();
-    for (RigidBody* body : bodySnapshot) {
-        const Collider* source = ShapeSourceOf(*body);
-        const RigidBody::ShapeStamp stamp = StampOf(*body, source);
+    for (RigidBody* body : bodies) {
+        // Nothing has run or moved since the body's move looked at its shape.
+        const RigidBody::ShapeStamp stamp = clean && body->lastMove.step == stepCount
+                                                ? body->lastMove.shape
+                                                : StampOf(*body, ShapeSourceOf(*body));
+        const Collider* source = stamp.source;
         // The same membership since the last pass began means this body was in it.
         const bool bodyKept = reuse && body->passShape == stamp;
         body->passShape = stamp;

@@ -132,7 +132,6 @@ private:
     NameId wallLayerId;
 
     // Step's working lists, kept between steps for their capacity.
-    std::vector<RigidBody*> bodySnapshot;
     std::vector<Collider*> triggerSnapshot;
     std::vector<Collider*> sweptTriggers;  // the triggers as the last sweep saw them, in order
     std::vector<Pair> stepExits;

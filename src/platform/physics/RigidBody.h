@@ -70,6 +70,7 @@ private:
         Vector3 velocityAfter;
         bool moves = false;
         bool grounded = false;
+        uint64_t step = 0;        // the physics' step this body was last moved (or kept) in
     };
     Move lastMove;
 
