@@ -459,6 +459,216 @@ TEST(Physics, VelocityMovesABodyAndKinematicBodiesStayPut) {
     EXPECT_EQ(other->Position(), (Vector3{0, 0, 5}));
 }
 
+// Two copies of one small world stepped through the same changes: `kept` as the
+// game steps it, `fresh` made to work every step out in full (naming the ground
+// layer anew drops all a physics kept). A body at rest is given what it was given
+// the step before; each change below must wake it to exactly the fresh answer.
+// Does what it is given when a body leaves its node's volume.
+struct OnLeave : Behaviour {
+    std::function<void()> action;
+    void OnTriggerExit(Node&) override {
+        if (action) action();
+    }
+};
+
+struct RestWorld {
+    PhysicsWorld w;
+    Node* carrier;  // a body of its own, registered before the hero, with a wall and a trigger
+    Node* hero;
+    RigidBody* body;
+    Node* ground;
+    Node* wall;
+    Node* area;
+    Node* plank;  // a thin ground a little over the hero's feet
+    Node* shell;  // a solid sphere of no layer of note
+    Node* gate;   // a trigger whose leaving sets off what the step gives it
+
+    RestWorld() {
+        carrier = w.scene.CreateNode("carrier");
+        carrier->SetLayer("Wall");
+        carrier->SetPosition({0, 1, 40});
+        Collider::AddBox(*carrier, {4, 2, 1}, false);
+        carrier->AddComponent<RigidBody>().useGravity = false;
+        Node* carried = w.scene.CreateNode("carried", carrier);
+        carried->SetTag("Carried");
+        carried->SetLocalPosition({0, -1, 0});
+        Collider::AddSphere(*carried, 0.5f, true);
+
+        hero = w.Hero({0, 0.3f, 0}, true);
+        Collider::AddSphere(*hero, 0.5f, false);
+        body = hero->GetComponent<RigidBody>();
+        ground = w.Ground({0, -0.5f, 0}, {20, 1, 20});  // top at 0
+        wall = w.Ground({3, 1, 0}, {1, 2, 6}, "Wall");
+        area = w.Area({-4, 0, 0}, 1.0f);
+        plank = w.Ground({50, 0, 0}, {2, 0.05f, 2});
+        shell = w.scene.CreateNode("shell");
+        shell->SetTag("Shell");
+        shell->SetPosition({50, 0, 0});
+        Collider::AddSphere(*shell, 2.0f, false);
+        gate = w.scene.CreateNode("gate");
+        gate->SetTag("Gate");
+        gate->SetPosition({-50, 0, 0});
+        Collider::AddSphere(*gate, 1.0f, true);
+        gate->AddComponent<OnLeave>();
+    }
+
+    void WhenGateIsLeft(std::function<void(RestWorld&)> action) {
+        gate->GetComponent<OnLeave>()->action = [this, action] { action(*this); };
+    }
+
+    void Drive(Vector3 velocity) { carrier->GetComponent<RigidBody>()->velocity = velocity; }
+    // The carrier's near face 0.01 beyond the hero's reach, its trigger as far beyond touching.
+    void CarrierJustShort() {
+        const float reach = hero->GetComponent<Collider>()->radius;
+        carrier->SetPosition(hero->Position() + Vector3{0, 1, reach + 0.51f});
+    }
+};
+
+TEST(Physics, ABodyAtRestWakesToTheFreshAnswerForEveryChange) {
+    RestWorld kept;
+    RestWorld fresh;
+    struct Step {
+        const char* what;
+        std::function<void(RestWorld&)> change;
+        int frames;
+        bool fromRest;  // the hero stood still over the last frame before the change
+        bool wakes;     // the hero moves, changes speed or hears an event because of it
+        float dt = 1.0f / 60.0f;
+    };
+    const Step steps[] = {
+        {"settling onto the ground", [](RestWorld&) {}, 90, false, true},
+        {"a wall moved into it", [](RestWorld& r) { r.wall->SetPosition({0.8f, 1, 0}); }, 30, true, true},
+        {"the wall turned about its centre", [](RestWorld& r) { r.wall->SetRotation(Quaternion::Euler(0, 30, 0)); },
+         30, true, true},
+        {"the wall made thicker", [](RestWorld& r) { r.wall->GetComponent<Collider>()->size = {2, 2, 6}; }, 30, true,
+         true},
+        {"its own collider grown", [](RestWorld& r) { r.hero->GetComponent<Collider>()->radius = 0.8f; }, 30, true,
+         true},
+        {"walls of another layer, the wall moved over it",
+         [](RestWorld& r) {
+             r.w.physics.SetWallLayer("Default");
+             r.wall->SetPosition(r.hero->Position() + Vector3{0.5f, 1, 0});
+         },
+         30, true, false},
+        {"walls back", [](RestWorld& r) { r.w.physics.SetWallLayer("Wall"); }, 30, true, true},
+        {"the wall taken away", [](RestWorld& r) { r.wall->SetPosition({30, 1, 0}); }, 30, true, false},
+        {"the ground moved down within a step", [](RestWorld& r) { r.ground->SetPosition({0, -0.8f, 0}); }, 30, true,
+         true},
+        {"the ground taken off the ground layer", [](RestWorld& r) { r.ground->SetLayer("Default"); }, 3, true, true},
+        {"the ground put back on it", [](RestWorld& r) { r.ground->SetLayer("Ground"); }, 60, false, true},
+        {"the ground made a trigger", [](RestWorld& r) { r.ground->GetComponent<Collider>()->isTrigger = true; }, 3,
+         true, true},
+        {"the ground made solid again", [](RestWorld& r) { r.ground->GetComponent<Collider>()->isTrigger = false; },
+         60, false, true},
+        {"the ground switched off", [](RestWorld& r) { r.ground->SetActive(false); }, 3, true, true},
+        {"the ground back, the body put on it by code",
+         [](RestWorld& r) {
+             r.ground->SetActive(true);
+             r.hero->SetPosition({-1, -0.2f, 0});
+             r.body->velocity = {};
+         },
+         60, false, true},
+        {"the ground shrunk from under it", [](RestWorld& r) { r.ground->GetComponent<Collider>()->size = {1, 1, 1}; },
+         3, true, true},
+        {"the ground grown back", [](RestWorld& r) { r.ground->GetComponent<Collider>()->size = {20, 1, 20}; }, 60,
+         false, true},
+        {"its velocity set", [](RestWorld& r) { r.body->velocity = {1, 0, 0}; }, 30, true, true},
+        {"its velocity stopped", [](RestWorld& r) { r.body->velocity = {}; }, 30, false, true},
+        {"gravity off, lifted by code",
+         [](RestWorld& r) {
+             r.body->useGravity = false;
+             r.hero->SetPosition(r.hero->Position() + Vector3{0, 0.5f, 0});
+         },
+         30, true, true},
+        {"gravity on under it", [](RestWorld& r) { r.body->useGravity = true; }, 60, true, true},
+        {"stood higher off the ground", [](RestWorld& r) { r.body->groundOffset = 0.25f; }, 30, true, true},
+        {"a plank just over its feet, out of a low step's reach",
+         [](RestWorld& r) {
+             r.w.physics.stepHeight = 0.2f;
+             const Vector3 at = r.hero->Position();
+             r.plank->SetPosition({at.x, at.y - r.body->groundOffset + 0.275f, at.z});
+         },
+         30, true, false},
+        {"a step height that reaches the plank", [](RestWorld& r) { r.w.physics.stepHeight = 0.5f; }, 30, true, true},
+        {"the plank taken away", [](RestWorld& r) { r.plank->SetPosition({50, 0, 0}); }, 60, true, true},
+        {"a longer frame", [](RestWorld&) {}, 30, true, false, 1.0f / 30.0f},
+        {"another body's wall put just short of it", [](RestWorld& r) { r.CarrierJustShort(); }, 30, true, false},
+        {"the other body drives its wall into it", [](RestWorld& r) { r.Drive({0, 0, -3}); }, 20, true, true},
+        {"the other body stopped", [](RestWorld& r) { r.Drive({}); }, 30, false, false},
+        {"its trigger alone put just short of it",
+         [](RestWorld& r) {
+             r.carrier->GetComponent<Collider>()->SetEnabled(false);
+             r.CarrierJustShort();
+         },
+         30, true, false},
+        {"the other body drives its trigger onto it", [](RestWorld& r) { r.Drive({0, 0, -3}); }, 20, true, true},
+        {"the other body takes it away", [](RestWorld& r) { r.Drive({0, 0, 30}); }, 20, true, true},
+        {"the other body stopped far off", [](RestWorld& r) { r.Drive({}); }, 30, true, false},
+        {"a trigger moved onto it", [](RestWorld& r) { r.area->SetPosition(r.hero->Position()); }, 30, true, true},
+        {"the trigger moved off it", [](RestWorld& r) { r.area->SetPosition({-6, 0, 0}); }, 30, true, true},
+        {"the trigger grown over it", [](RestWorld& r) { r.area->GetComponent<Collider>()->radius = 8.0f; }, 30, true,
+         true},
+        {"the trigger shrunk away from it", [](RestWorld& r) { r.area->GetComponent<Collider>()->radius = 1.0f; }, 30,
+         true, true},
+        {"a solid sphere about it made a trigger",
+         [](RestWorld& r) {
+             r.shell->SetPosition(r.hero->Position());
+             r.shell->GetComponent<Collider>()->isTrigger = true;
+         },
+         30, true, true},
+        {"a trigger at the edge of its sphere", [](RestWorld& r) { r.area->SetPosition(r.hero->Position() + Vector3{1.5f, 0, 0}); },
+         30, true, true},
+        {"its own collider switched off: a point outside the trigger",
+         [](RestWorld& r) { r.hero->GetComponent<Collider>()->SetEnabled(false); }, 30, true, true},
+        {"the trigger moved onto the point", [](RestWorld& r) { r.area->SetPosition(r.hero->Position()); }, 30, true,
+         true},
+        {"a second trigger put about it", [](RestWorld& r) { r.gate->SetPosition(r.hero->Position()); }, 30, true,
+         true},
+        {"the second switched off, and its leaving moves the first off it",
+         [](RestWorld& r) {
+             r.WhenGateIsLeft([](RestWorld& s) { s.area->SetPosition({-6, 0, 0}); });
+             r.gate->SetActive(false);
+         },
+         30, true, true},
+        {"the second back on where it was", [](RestWorld& r) { r.gate->SetActive(true); }, 30, true, true},
+        {"the first moved onto it as the second goes, whose leaving makes the first solid",
+         [](RestWorld& r) {
+             r.area->SetPosition(r.hero->Position());
+             r.WhenGateIsLeft([](RestWorld& s) { s.area->GetComponent<Collider>()->isTrigger = false; });
+             r.gate->SetActive(false);
+         },
+         1, true, true},
+        {"the first made a trigger again", [](RestWorld& r) { r.area->GetComponent<Collider>()->isTrigger = true; }, 30,
+         true, true},
+    };
+    bool resting = false;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        EXPECT_EQ(resting, step.fromRest);
+        const Vector3 wasAt = kept.hero->Position();
+        const Vector3 wasGoing = kept.body->velocity;
+        const size_t wasHeard = kept.w.events.size();
+        step.change(kept);
+        step.change(fresh);
+        for (int frame = 0; frame < step.frames; ++frame) {
+            const Vector3 at = kept.hero->Position();
+            const Vector3 going = kept.body->velocity;
+            kept.w.Frame(step.dt);
+            fresh.w.physics.SetGroundLayer(fresh.w.physics.GroundLayer());
+            fresh.w.Frame(step.dt);
+            ASSERT_TRUE(SameBits(kept.hero->Position(), fresh.hero->Position())) << "frame " << frame;
+            ASSERT_TRUE(SameBits(kept.body->velocity, fresh.body->velocity)) << "frame " << frame;
+            ASSERT_EQ(kept.body->IsGrounded(), fresh.body->IsGrounded()) << "frame " << frame;
+            ASSERT_TRUE(SameBits(kept.carrier->Position(), fresh.carrier->Position())) << "frame " << frame;
+            ASSERT_EQ(kept.w.events, fresh.w.events) << "frame " << frame;
+            resting = SameBits(at, kept.hero->Position()) && SameBits(going, kept.body->velocity);
+        }
+        const bool woke = !SameBits(kept.hero->Position(), wasAt) || !SameBits(kept.body->velocity, wasGoing) ||
+                          kept.w.events.size() != wasHeard;
+        EXPECT_EQ(woke, step.wakes);
+    }
+}
+
 TEST(Physics, ACallbackThatRemovesTheOtherSideCancelsItsPendingEnter) {
     // The first area switches the second off when the hero walks in; the second
     // must not then report an enter for a hero it can no longer hold.

@@ -37,8 +37,9 @@ const WorldShape& Collider::Refresh() const {
     world.rotation = node.Rotation();
     world.inverse = world.rotation.Inverse();
     world.bound = world.kind == WorldShape::Kind::Sphere ? world.radius : world.half.Magnitude();
-    worldFields = {shape, center, radius, size};
+    worldFields = *this;
     worldVersion = node.WorldVersion();
+    ++refreshes;
     return world;
 }
 

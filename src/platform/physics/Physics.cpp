@@ -14,18 +14,23 @@ namespace {
 
 const WorldShape& ShapeOf(const Collider& c) { return c.World(); }
 
-// The shape a body is tested with: its node's own registered collider, else its point.
-WorldShape ShapeOf(const RigidBody& body) {
+// The collider a body is tested with: its node's own registered collider; null
+// for none (then the body is its point).
+const Collider* ShapeSource(const RigidBody& body) {
     // The first collider almost always is the one; the walk below is for a node
     // whose first collider is switched off.
-    if (const Collider* first = body.FirstCollider(); first != nullptr && first->IsRegistered()) return ShapeOf(*first);
-    const Node& node = body.GetNode();
-    for (const auto& b : node.Behaviours()) {
+    if (const Collider* first = body.FirstCollider(); first != nullptr && first->IsRegistered()) return first;
+    for (const auto& b : body.GetNode().Behaviours()) {
         auto* c = dynamic_cast<const Collider*>(b.get());
-        if (c != nullptr && c->IsRegistered()) return ShapeOf(*c);
+        if (c != nullptr && c->IsRegistered()) return c;
     }
+    return nullptr;
+}
+
+WorldShape ShapeOf(const RigidBody& body, const Collider* source) {
+    if (source != nullptr) return ShapeOf(*source);
     WorldShape s;
-    s.center = node.Position();
+    s.center = body.GetNode().Position();
     return s;
 }
 
@@ -196,11 +201,13 @@ Physics::Physics() : groundLayerId(NameTable::Intern(groundLayer)), wallLayerId(
 void Physics::SetGroundLayer(std::string layer) {
     groundLayerId = NameTable::Intern(layer);
     groundLayer = std::move(layer);
+    ++membership;
 }
 
 void Physics::SetWallLayer(std::string layer) {
     wallLayerId = NameTable::Intern(layer);
     wallLayer = std::move(layer);
+    ++membership;
 }
 
 Physics::~Physics() {
@@ -212,18 +219,21 @@ void Physics::Register(Collider* collider) {
     if (collider == nullptr || collider->physics == this) return;
     colliders.push_back(collider);
     collider->physics = this;
+    ++membership;
 }
 
 void Physics::Register(RigidBody* body) {
     if (body == nullptr || body->physics == this) return;
     bodies.push_back(body);
     body->physics = this;
+    ++membership;
 }
 
 void Physics::Unregister(Collider* collider) {
     if (collider == nullptr || collider->physics != this) return;
     std::erase(colliders, collider);
     collider->physics = nullptr;
+    ++membership;
     QueueExitsWhere([collider](const Pair& p) { return p.trigger == collider; });
 }
 
@@ -232,6 +242,7 @@ void Physics::Unregister(RigidBody* body) {
     std::erase(bodies, body);
     body->physics = nullptr;
     body->grounded = false;
+    ++membership;
     QueueExitsWhere([body](const Pair& p) { return p.body == body; });
 }
 
@@ -249,6 +260,7 @@ void Physics::QueueExitsWhere(const std::function<bool(const Pair&)>& match) {
 }
 
 void Physics::Forget(const Collider* collider) {
+    ++membership;
     std::erase(colliders, collider);
     std::erase_if(overlapping, [collider](const Pair& p) { return p.trigger == collider; });
     const Node* node = &collider->GetNode();
@@ -256,6 +268,7 @@ void Physics::Forget(const Collider* collider) {
 }
 
 void Physics::Forget(const RigidBody* body) {
+    ++membership;
     std::erase(bodies, body);
     std::erase_if(overlapping, [body](const Pair& p) { return p.body == body; });
     const Node* node = &body->GetNode();
@@ -264,7 +277,7 @@ void Physics::Forget(const RigidBody* body) {
 
 void Physics::DeliverExitsOf(const Node* node) { DeliverPendingExits(node); }
 
-void Physics::DeliverPendingExits(const Node* onlyFor) {
+bool Physics::DeliverPendingExits(const Node* onlyFor) {
     std::vector<PendingExit> due;
     for (auto it = pendingExits.begin(); it != pendingExits.end();) {
         if (onlyFor == nullptr || it->bodyNode == onlyFor || it->triggerNode == onlyFor) {
@@ -275,6 +288,7 @@ void Physics::DeliverPendingExits(const Node* onlyFor) {
         }
     }
     for (const PendingExit& e : due) SendBoth(e.bodyRef, e.triggerRef, false);
+    return !due.empty();
 }
 
 bool Physics::IsOverlapping(const RigidBody* body, const Collider* trigger) const {
@@ -282,10 +296,87 @@ bool Physics::IsOverlapping(const RigidBody* body, const Collider* trigger) cons
                        [&](const Pair& p) { return p.body == body && p.trigger == trigger; });
 }
 
-void Physics::MoveBody(RigidBody& body, float dt) {
+RigidBody::ShapeStamp Physics::StampOf(const RigidBody& body, const Collider* source) {
+    if (source == nullptr) return {nullptr, body.GetNode().WorldVersion()};
+    source->World();
+    return {source, source->refreshes};
+}
+
+uint8_t Physics::RoleOf(const Collider& c) const {
+    if (c.isTrigger) return Trigger;
+    const NameId layer = c.GetNode().LayerId();
+    return (layer == groundLayerId ? Ground : None) |
+           (c.shape == Collider::Shape::Box && layer == wallLayerId ? WallBox : None);
+}
+
+void Physics::Sweep() {
+    ++stepCount;
+    // A collider that came or went shifts the others' order, which settles ties.
+    bool solidChanged = membership != sweptMembership;
+    bool rolesChanged = solidChanged;
+    sweptMembership = membership;
+    changedTriggers = 0;
+    for (Collider* c : colliders) {
+        const uint8_t role = RoleOf(*c);
+        uint64_t count = 0;
+        if (role != None) {
+            c->World();
+            count = c->refreshes;
+        }
+        if (role == c->sweptRole && count == c->sweptRefreshes) continue;
+        if (((role | c->sweptRole) & Solid) != 0) solidChanged = true;
+        if (role != c->sweptRole) rolesChanged = true;
+        if (role == Trigger) ++changedTriggers;
+        c->sweptRole = role;
+        c->sweptRefreshes = count;
+        c->changedInStep = stepCount;
+    }
+    if (solidChanged) ++solidEpoch;
+    if (rolesChanged) {
+        sweptTriggers.clear();
+        for (Collider* c : colliders) {
+            if (c->sweptRole == Trigger) sweptTriggers.push_back(c);
+        }
+    }
+}
+
+const Collider* Physics::ShapeSourceOf(const RigidBody& body) const {
+    const uint64_t structure = body.GetNode().GetScene().StructureVersion();
+    if (body.sourceStructure != structure || body.sourceMembership != membership) {
+        body.source = ShapeSource(body);
+        body.sourceStructure = structure;
+        body.sourceMembership = membership;
+    }
+    return body.source;
+}
+
+bool Physics::MoveBody(RigidBody& body, float dt, bool sweepFresh) {
     Node& node = body.GetNode();
-    Vector3 position = node.Position();
+    const Vector3 position = node.Position();
     if (body.useGravity) body.velocity.y -= gravity * dt;
+    const RigidBody::ShapeStamp shape = StampOf(body, ShapeSourceOf(body));
+
+    // Everything the move below reads, to the bit: the same inputs give the same
+    // answer, so a body at rest costs a few comparisons.
+    RigidBody::Move& last = body.lastMove;
+    last.step = stepCount;
+    if (sweepFresh && last.solidEpoch == solidEpoch && SameBits(last.position, position) &&
+        SameBits(last.velocity, body.velocity) && SameBits(last.dt, dt) &&
+        SameBits(last.groundOffset, body.groundOffset) && SameBits(last.stepHeight, stepHeight) &&
+        last.shape == shape) {
+        body.velocity = last.velocityAfter;
+        body.grounded = last.grounded;
+        if (last.moves) node.SetPosition(last.next);
+        return last.moves;
+    }
+    last.solidEpoch = sweepFresh ? solidEpoch : 0;
+    last.position = position;
+    last.velocity = body.velocity;
+    last.dt = dt;
+    last.groundOffset = body.groundOffset;
+    last.stepHeight = stepHeight;
+    last.shape = shape;
+
     Vector3 next = position + body.velocity * dt;
     body.grounded = false;
     if (body.velocity.y <= 0.0f) {
@@ -302,11 +393,17 @@ void Physics::MoveBody(RigidBody& body, float dt) {
         }
     }
     next = next + WallPush(body, next - position);
-    if (!(next == position)) node.SetPosition(next);
+    const bool moves = !(next == position);
+    if (moves) node.SetPosition(next);
+    last.next = next;
+    last.velocityAfter = body.velocity;
+    last.moves = moves;
+    last.grounded = body.grounded;
+    return moves;
 }
 
 Vector3 Physics::WallPush(const RigidBody& body, Vector3 moved) const {
-    WorldShape shape = ShapeOf(body);
+    WorldShape shape = ShapeOf(body, ShapeSourceOf(body));
     shape.center = shape.center + moved;
     const float radius = shape.kind == WorldShape::Kind::Sphere ? shape.radius : 0.0f;
     Vector3 push;
@@ -344,31 +441,55 @@ Vector3 Physics::WallPush(const RigidBody& body, Vector3 moved) const {
 }
 
 void Physics::Step(float dt) {
-    // Bodies move first, so the overlaps below see where they are this frame.
-    // Snapshots live in members and keep their capacity: a steady step allocates nothing.
-    bodySnapshot.assign(bodies.begin(), bodies.end());
-    for (RigidBody* body : bodySnapshot) {
-        if (!Has(bodies, body) || body->isKinematic) continue;
-        MoveBody(*body, dt);
+    Sweep();
+
+    // Bodies move first, so the overlaps below see where they are this frame. No
+    // game code runs while they do, so the list stays as it is. A body that moves
+    // may carry a ground, a wall or a trigger: the sweep no longer tells what the
+    // rest of the step will meet.
+    bool moved = false;
+    for (RigidBody* body : bodies) {
+        if (body->isKinematic) continue;
+        if (MoveBody(*body, dt, !moved)) moved = true;
     }
 
     // Leaves owed by volumes and bodies that went inactive since the last step.
-    DeliverPendingExits(nullptr);
+    const bool delivered = !pendingExits.empty() && DeliverPendingExits(nullptr);
 
-    // Compare this step's overlaps with the reported ones. Callbacks may register,
-    // unregister or move things, so work from snapshots and re-check each pair.
-    triggerSnapshot.clear();
-    for (Collider* c : colliders) {
-        if (c->isTrigger) triggerSnapshot.push_back(c);
+    // Compare this step's overlaps with the reported ones. The events go out once
+    // all are compared; their callbacks may register, unregister or move things,
+    // so each pair is checked again as it is reported. Working lists live in
+    // members and keep their capacity: a steady step allocates nothing.
+    // When nothing ran since the sweep, its triggers are the ones there are, and
+    // a pair whose body and trigger both kept their shapes since a pass that also
+    // ran so has the answer it had then: the one `overlapping` holds.
+    const bool clean = !moved && !delivered && membership == sweptMembership;
+    const bool reuse = clean && lastPassClean && membership == lastPassMembership;
+    lastPassClean = clean;
+    lastPassMembership = membership;
+    if (!clean) {
+        triggerSnapshot.clear();
+        for (Collider* c : colliders) {
+            if (c->isTrigger) triggerSnapshot.push_back(c);
+        }
     }
-    bodySnapshot.assign(bodies.begin(), bodies.end());
+    const std::vector<Collider*>& triggers = clean ? sweptTriggers : triggerSnapshot;
 
     stepExits.clear();
     stepEnters.clear();
-    for (RigidBody* body : bodySnapshot) {
-        WorldShape bodyShape = ShapeOf(*body);
-        for (size_t i = 0; i < triggerSnapshot.size(); ++i) {
-            Collider* trigger = triggerSnapshot[i];
+    for (RigidBody* body : bodies) {
+        // Nothing has run or moved since the body's move looked at its shape.
+        const RigidBody::ShapeStamp stamp = clean && body->lastMove.step == stepCount
+                                                ? body->lastMove.shape
+                                                : StampOf(*body, ShapeSourceOf(*body));
+        const Collider* source = stamp.source;
+        // The same membership since the last pass began means this body was in it.
+        const bool bodyKept = reuse && body->passShape == stamp;
+        body->passShape = stamp;
+        if (bodyKept && changedTriggers == 0) continue;
+        WorldShape bodyShape = ShapeOf(*body, source);
+        for (Collider* trigger : triggers) {
+            if (bodyKept && trigger->changedInStep != stepCount) continue;
             if (&trigger->GetNode() == &body->GetNode()) continue;
             const WorldShape& volume = ShapeOf(*trigger);
             bool now = !FarApart(bodyShape, volume) && Overlap(bodyShape, volume);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Vector3.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/NameTable.h"
 #include "platform/scene/Scene.h"
 
@@ -12,7 +13,6 @@ namespace platform {
 
 class Collider;
 class Node;
-class RigidBody;
 
 struct RaycastHit {
     Vector3 point;
@@ -87,16 +87,44 @@ private:
         NodeRef triggerRef;
     };
 
-    void MoveBody(RigidBody& body, float dt);
+    // The parts a collider plays in a step, as bits: a trigger is only ever that;
+    // a solid one may be ground, a wall (a box of the wall layer), both or neither.
+    enum Role : uint8_t { None = 0, Trigger = 1, Ground = 2, WallBox = 4, Solid = Ground | WallBox };
+    uint8_t RoleOf(const Collider& c) const;
+    // Looks at every collider once, before the bodies move: notes which changed
+    // since the last sweep (the step they changed in; a new solid epoch when a
+    // ground or a wall did) and gathers the triggers.
+    void Sweep();
+
+    // Moves the body, or gives it the last full move's answer when every input is
+    // the same to the bit and `sweepFresh` (no body moved since the sweep). Whether
+    // the node was moved.
+    bool MoveBody(RigidBody& body, float dt, bool sweepFresh);
+    // ShapeSource kept in the body until the scene's structure or the membership changes.
+    const Collider* ShapeSourceOf(const RigidBody& body) const;
+    static RigidBody::ShapeStamp StampOf(const RigidBody& body, const Collider* source);
     // How far a body that moved by `moved` must go back out of the walls it stands in.
     Vector3 WallPush(const RigidBody& body, Vector3 moved) const;
     void QueueExitsWhere(const std::function<bool(const Pair&)>& match);
-    void DeliverPendingExits(const Node* onlyFor);
+    // Whether anything was delivered (callbacks ran).
+    bool DeliverPendingExits(const Node* onlyFor);
 
     std::vector<Collider*> colliders;
     std::vector<RigidBody*> bodies;
     std::vector<Pair> overlapping;
     std::vector<PendingExit> pendingExits;
+
+    // Bumped whenever a collider or body registers or goes, or the ground or wall
+    // layer changes: what was kept from before such a change is not reused.
+    uint64_t membership = 1;
+    uint64_t sweptMembership = 0;
+    uint64_t stepCount = 0;     // sweeps, one per step
+    uint64_t solidEpoch = 1;    // bumped by a sweep that saw a ground or a wall change
+    size_t changedTriggers = 0; // in this step's sweep
+    // The last overlap pass ran on the sweep's view (nothing moved in between) and
+    // the membership it started from.
+    bool lastPassClean = false;
+    uint64_t lastPassMembership = 0;
 
     std::string groundLayer = "Ground";
     NameId groundLayerId;
@@ -104,8 +132,8 @@ private:
     NameId wallLayerId;
 
     // Step's working lists, kept between steps for their capacity.
-    std::vector<RigidBody*> bodySnapshot;
     std::vector<Collider*> triggerSnapshot;
+    std::vector<Collider*> sweptTriggers;  // the triggers as the last sweep saw them, in order
     std::vector<Pair> stepExits;
     std::vector<Pair> stepEnters;
 };
