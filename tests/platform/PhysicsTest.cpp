@@ -482,6 +482,9 @@ struct RestWorld {
     Node* plank;  // a thin ground a little over the hero's feet
     Node* shell;  // a solid sphere of no layer of note
     Node* gate;   // a trigger whose leaving sets off what the step gives it
+    Node* stand;  // no collider of its own; carries a ground two ahead of it
+    Node* ledge;
+    Node* yard;   // another parent, far off
 
     RestWorld() {
         carrier = w.scene.CreateNode("carrier");
@@ -510,6 +513,14 @@ struct RestWorld {
         gate->SetPosition({-50, 0, 0});
         Collider::AddSphere(*gate, 1.0f, true);
         gate->AddComponent<OnLeave>();
+        stand = w.scene.CreateNode("stand");
+        stand->SetPosition({0, 0, 80});
+        ledge = w.scene.CreateNode("ledge", stand);
+        ledge->SetLayer("Ground");
+        ledge->SetLocalPosition({0, -0.5f, 2});  // top level with the stand
+        Collider::AddBox(*ledge, {3, 1, 3}, false);
+        yard = w.scene.CreateNode("yard");
+        yard->SetPosition({0, 0, -80});
     }
 
     void WhenGateIsLeft(std::function<void(RestWorld&)> action) {
@@ -640,6 +651,25 @@ TEST(Physics, ABodyAtRestWakesToTheFreshAnswerForEveryChange) {
          1, true, true},
         {"the first made a trigger again", [](RestWorld& r) { r.area->GetComponent<Collider>()->isTrigger = true; }, 30,
          true, true},
+        {"a ledge brought just over its feet by moving its stand",
+         [](RestWorld& r) {
+             const Vector3 at = r.hero->Position();
+             r.stand->SetPosition({at.x, at.y - r.body->groundOffset + 0.1f, at.z - 2});
+         },
+         60, true, true},
+        {"the stand turned, swinging the ledge from under it",
+         [](RestWorld& r) { r.stand->SetRotation(Quaternion::Euler(0, 180, 0)); }, 60, true, true},
+        {"the stand turned back", [](RestWorld& r) { r.stand->SetRotation({}); }, 60, true, true},
+        {"the ledge put under another parent far off", [](RestWorld& r) { r.ledge->SetParent(r.yard, false); }, 60,
+         true, true},
+        {"the ledge back on its stand", [](RestWorld& r) { r.ledge->SetParent(r.stand, false); }, 60, true, true},
+        {"the ledge's box moved off, and worked out again by a ray before the step",
+         [](RestWorld& r) {
+             r.ledge->GetComponent<Collider>()->center = {0, 0, 10};
+             RaycastHit hit;
+             r.w.physics.Raycast(r.ledge->Position() + Vector3{0, 5, 10}, {0, -1, 0}, 20.0f, "Ground", hit);
+         },
+         60, true, true},
     };
     bool resting = false;
     for (const Step& step : steps) {

@@ -233,12 +233,34 @@ TEST(Scene, AKeptWorldPlaceFollowsEveryMoveOfAnAncestor) {
         middle->SetLocalPosition({0, 1, 0});
         leaf->SetLocalPosition({0, 0, 2});
         EXPECT_NEAR(leaf->Position().z, 2.0f, 1e-5f);  // read, and so kept
+        // What keeps results for the whole scene is told by its transform version.
+        const uint64_t transforms = scene.TransformVersion();
         move.apply(*top, *middle, *other);
+        EXPECT_NE(scene.TransformVersion(), transforms) << move.what;
         const Vector3 p = leaf->Position();
         EXPECT_NEAR(p.x, move.expected.x, 1e-4f) << move.what;
         EXPECT_NEAR(p.y, move.expected.y, 1e-4f) << move.what;
         EXPECT_NEAR(p.z, move.expected.z, 1e-4f) << move.what;
     }
+}
+
+// Only a change moves the scene's versions: reading the world values, or setting
+// what a node already holds, leaves them, so what was kept stays kept.
+TEST(Scene, TransformAndLayerVersionsMoveOnlyForAChange) {
+    Scene scene;
+    Node* top = scene.CreateNode("top");
+    Node* leaf = scene.CreateNode("leaf", top);
+    leaf->SetLocalPosition({0, 1, 0});
+    (void)leaf->Position();
+    const uint64_t transforms = scene.TransformVersion();
+    const uint64_t layers = scene.LayerVersion();
+    top->SetLocalPosition({});
+    leaf->SetPosition(leaf->Position());
+    (void)leaf->Rotation();
+    EXPECT_EQ(scene.TransformVersion(), transforms);
+    leaf->SetLayer("Ground");
+    EXPECT_NE(scene.LayerVersion(), layers);
+    EXPECT_EQ(scene.TransformVersion(), transforms);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/physics/LocalShape.h"
 #include "platform/physics/WorldShape.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/NameTable.h"
 #include "platform/scene/Node.h"
 
 #include <cstdint>
@@ -48,21 +49,24 @@ public:
 
 private:
     friend class Physics;
-    Physics* physics = nullptr;
-
     const WorldShape& Refresh() const;
-    mutable WorldShape world;
+
+    // What the physics' sweep reads of every collider every step sits together,
+    // beside the fields above, so that a step in which nothing moved touches a line
+    // or two of each collider and nothing of its node. What the last sweep saw: the
+    // part the collider plays (Physics::Role), its node's layer, its shape's count,
+    // and the step it last changed in.
+    uint8_t sweptRole = 0;
+    NameId sweptLayer = NameTable::DefaultLayer;
     mutable LocalShape worldFields;
-    mutable uint64_t worldVersion = 0;
     // Counts the times the world shape was worked out: whoever saw the same count
     // saw the same shape.
     mutable uint64_t refreshes = 0;
-
-    // What the physics' sweep at the start of a step saw of this collider: the part
-    // it plays (Physics::Role), its shape's count, and the step it last changed in.
-    uint8_t sweptRole = 0;
     uint64_t sweptRefreshes = 0;
     uint64_t changedInStep = 0;
+    mutable uint64_t worldVersion = 0;
+    Physics* physics = nullptr;
+    mutable WorldShape world;
 };
 
 }  // namespace platform

@@ -217,6 +217,14 @@ Physics::~Physics() {
 
 void Physics::Register(Collider* collider) {
     if (collider == nullptr || collider->physics == this) return;
+    Scene* scene = &collider->GetNode().GetScene();
+    if (colliders.empty()) {
+        colliderScene = scene;
+        mixedScenes = false;
+    } else if (scene != colliderScene) {
+        colliderScene = nullptr;
+        mixedScenes = true;
+    }
     colliders.push_back(collider);
     collider->physics = this;
     ++membership;
@@ -232,6 +240,7 @@ void Physics::Register(RigidBody* body) {
 void Physics::Unregister(Collider* collider) {
     if (collider == nullptr || collider->physics != this) return;
     std::erase(colliders, collider);
+    if (colliders.empty()) colliderScene = nullptr;
     collider->physics = nullptr;
     ++membership;
     QueueExitsWhere([collider](const Pair& p) { return p.trigger == collider; });
@@ -262,6 +271,7 @@ void Physics::QueueExitsWhere(const std::function<bool(const Pair&)>& match) {
 void Physics::Forget(const Collider* collider) {
     ++membership;
     std::erase(colliders, collider);
+    if (colliders.empty()) colliderScene = nullptr;
     std::erase_if(overlapping, [collider](const Pair& p) { return p.trigger == collider; });
     const Node* node = &collider->GetNode();
     std::erase_if(pendingExits, [node](const PendingExit& e) { return e.triggerNode == node; });
@@ -302,9 +312,8 @@ RigidBody::ShapeStamp Physics::StampOf(const RigidBody& body, const Collider* so
     return {source, source->refreshes};
 }
 
-uint8_t Physics::RoleOf(const Collider& c) const {
+uint8_t Physics::RoleOf(const Collider& c, NameId layer) const {
     if (c.isTrigger) return Trigger;
-    const NameId layer = c.GetNode().LayerId();
     return (layer == groundLayerId ? Ground : None) |
            (c.shape == Collider::Shape::Box && layer == wallLayerId ? WallBox : None);
 }
@@ -316,20 +325,39 @@ void Physics::Sweep() {
     bool rolesChanged = solidChanged;
     sweptMembership = membership;
     changedTriggers = 0;
-    for (Collider* c : colliders) {
-        const uint8_t role = RoleOf(*c);
-        uint64_t count = 0;
-        if (role != None) {
-            c->World();
-            count = c->refreshes;
-        }
-        if (role == c->sweptRole && count == c->sweptRefreshes) continue;
+    // No node moved or changed layer since the last sweep, which saw these very
+    // colliders: a collider that kept its part then has the layer and the world
+    // values it had, and only its own fields can have changed. Its node, a
+    // pointer away, need not be looked at.
+    const Scene* scene = mixedScenes ? nullptr : colliderScene;
+    const bool placed = !solidChanged && scene != nullptr && scene->TransformVersion() == sweptTransforms &&
+                        scene->LayerVersion() == sweptLayers;
+    if (scene != nullptr) {
+        sweptTransforms = scene->TransformVersion();
+        sweptLayers = scene->LayerVersion();
+    }
+    const auto note = [&](Collider* c, uint8_t role, uint64_t count) {
+        if (role == c->sweptRole && count == c->sweptRefreshes) return;
         if (((role | c->sweptRole) & Solid) != 0) solidChanged = true;
         if (role != c->sweptRole) rolesChanged = true;
         if (role == Trigger) ++changedTriggers;
         c->sweptRole = role;
         c->sweptRefreshes = count;
         c->changedInStep = stepCount;
+    };
+    if (placed) {
+        for (Collider* c : colliders) {
+            const uint8_t role = RoleOf(*c, c->sweptLayer);
+            if (role != None && (role != c->sweptRole || !c->SameBitsAs(c->worldFields))) c->World();
+            note(c, role, role != None ? c->refreshes : 0);
+        }
+    } else {
+        for (Collider* c : colliders) {
+            c->sweptLayer = c->GetNode().LayerId();
+            const uint8_t role = RoleOf(*c, c->sweptLayer);
+            if (role != None) c->World();
+            note(c, role, role != None ? c->refreshes : 0);
+        }
     }
     if (solidChanged) ++solidEpoch;
     if (rolesChanged) {

@@ -90,7 +90,7 @@ private:
     // The parts a collider plays in a step, as bits: a trigger is only ever that;
     // a solid one may be ground, a wall (a box of the wall layer), both or neither.
     enum Role : uint8_t { None = 0, Trigger = 1, Ground = 2, WallBox = 4, Solid = Ground | WallBox };
-    uint8_t RoleOf(const Collider& c) const;
+    uint8_t RoleOf(const Collider& c, NameId layer) const;
     // Looks at every collider once, before the bodies move: notes which changed
     // since the last sweep (the step they changed in; a new solid epoch when a
     // ground or a wall did) and gathers the triggers.
@@ -118,6 +118,13 @@ private:
     // layer changes: what was kept from before such a change is not reused.
     uint64_t membership = 1;
     uint64_t sweptMembership = 0;
+    // The scene every registered collider is in (null when none is, or they are in
+    // more than one), and its transform and layer versions as the last sweep saw
+    // them: while they stand, no collider's node has moved or changed layer.
+    Scene* colliderScene = nullptr;
+    bool mixedScenes = false;
+    uint64_t sweptTransforms = 0;
+    uint64_t sweptLayers = 0;
     uint64_t stepCount = 0;     // sweeps, one per step
     uint64_t solidEpoch = 1;    // bumped by a sweep that saw a ground or a wall change
     size_t changedTriggers = 0; // in this step's sweep

@@ -13,6 +13,7 @@ Node::Node(Scene& owner, uint64_t nodeId, std::string nodeName)
 Node::~Node() = default;
 
 void Node::SetLayer(std::string value) {
+    ++scene->layerVersion;
     layerId = NameTable::Intern(value);
     layer = std::move(value);
 }
@@ -120,9 +121,14 @@ void Node::Attach(std::unique_ptr<Behaviour> behaviour) {
 }
 
 void Node::MarkSubtreeDirty() {
+    ++scene->transformVersion;
+    MarkDirtyDown();
+}
+
+void Node::MarkDirtyDown() {
     worldDirty = true;
     for (const auto& child : children) {
-        if (!child->worldDirty) child->MarkSubtreeDirty();
+        if (!child->worldDirty) child->MarkDirtyDown();
     }
 }
 

@@ -155,7 +155,9 @@ private:
     void CollectHierarchyChange(bool nowActive, std::vector<Node*>& changed);
     void MarkDestroyed();
     // A dirty node's children are all dirty too, so marking stops at the first
-    // node that already is.
+    // node that already is. A clean node's parents are all clean, so whatever
+    // changes what a clean node's world values would be goes through here or
+    // through MarkSubtreeDirty, and the scene's TransformVersion moves with it.
     void MarkWorldDirty() {
         if (!worldDirty) MarkSubtreeDirty();
     }
@@ -169,6 +171,7 @@ private:
         MarkWorldDirty();
     }
     void MarkSubtreeDirty();
+    void MarkDirtyDown();
     void UpdateWorld() const;
 
     Scene* scene;

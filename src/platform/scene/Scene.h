@@ -51,6 +51,12 @@ public:
     // Changes whenever a node moves to another parent, a behaviour is added or a
     // node leaves the scene: what was looked up along the tree may have moved.
     uint64_t StructureVersion() const { return structureVersion; }
+    // Changes whenever a node's world transform may have changed (it or a parent
+    // moved, turned, was scaled or went to another parent), and whenever a node
+    // changes layer: what was worked out from where the nodes are and what layer
+    // they are on, all of them, still holds while neither number moves.
+    uint64_t TransformVersion() const { return transformVersion; }
+    uint64_t LayerVersion() const { return layerVersion; }
 
     Clock& GetClock() { return clock; }
     Random& GetRandom() { return random; }
@@ -134,6 +140,8 @@ private:
     NodeIndex alive;
     uint64_t nextOrder = 1;  // behaviours in the order they were added
     uint64_t structureVersion = 1;
+    uint64_t transformVersion = 1;
+    uint64_t layerVersion = 1;
     std::array<ActiveList, static_cast<size_t>(UpdateGroup::Count)> updates;
     std::array<ActiveList, static_cast<size_t>(UpdateGroup::Count)> lateUpdates;
     std::vector<Behaviour*> pendingStart;
