@@ -6,12 +6,14 @@
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavWorld.h"
 
+#include <DetourCrowd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -390,6 +392,75 @@ TEST_F(NavFixture, TrianglesWoundEitherWayAreWalkable) {
     ASSERT_TRUE(nav.Build(g));
     Vector3 out;
     EXPECT_TRUE(nav.SamplePosition({0, 0, 0}, 0.5f, out));
+}
+
+// The crowd's own agent for `agent` (the crowd tells them apart by their user data).
+const dtCrowdAgent* CrowdAgentOf(const NavWorld& nav, const NavAgent& agent) {
+    dtCrowd* crowd = nav.DetourCrowd();
+    for (int i = 0; crowd != nullptr && i < crowd->getAgentCount(); ++i) {
+        const dtCrowdAgent* ag = crowd->getAgent(i);
+        if (ag != nullptr && ag->active && ag->params.userData == &agent) return ag;
+    }
+    return nullptr;
+}
+
+// A standing agent's settings are sent to the crowd only when they differ from
+// what it holds; every setting changed, and every way of coming back to a crowd,
+// must still reach it by the next update.
+TEST_F(NavFixture, EveryChangedSettingOfAStandingAgentReachesTheCrowd) {
+    ASSERT_TRUE(nav.Build(TwoLandsAndABridge()));
+    NavAgent& agent = Agent({0, 0, 0});
+    struct Change {
+        const char* what;
+        std::function<void(NavFixture&, NavAgent&)> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [](NavFixture&, NavAgent&) {}},
+        {"speed", [](NavFixture&, NavAgent& a) { a.speed = 2.5f; }},
+        {"acceleration", [](NavFixture&, NavAgent& a) { a.acceleration = 3.0f; }},
+        {"radius", [](NavFixture&, NavAgent& a) { a.radius = 0.35f; }},
+        {"height", [](NavFixture&, NavAgent& a) { a.height = 1.8f; }},
+        {"no avoidance", [](NavFixture&, NavAgent& a) { a.avoidanceQuality = NavAgent::NoAvoidance; }},
+        {"low avoidance", [](NavFixture&, NavAgent& a) { a.avoidanceQuality = NavAgent::LowQuality; }},
+        {"a negative speed, held at 0", [](NavFixture&, NavAgent& a) { a.speed = -1.0f; }},
+        {"speed back, with a warp", [](NavFixture&, NavAgent& a) {
+             a.speed = 3.0f;
+             a.Warp({1, 0, 1});
+         }},
+        {"speed, then switched off and on", [](NavFixture& f, NavAgent& a) {
+             a.speed = 1.5f;
+             a.GetNode().SetActive(false);
+             f.Frame();
+             a.GetNode().SetActive(true);
+         }},
+        {"speed, then the mesh built again", [](NavFixture& f, NavAgent& a) {
+             a.speed = 4.5f;
+             ASSERT_TRUE(f.nav.Build(TwoLandsAndABridge()));
+         }},
+        {"radius, moved by code", [](NavFixture&, NavAgent& a) {
+             a.radius = 0.25f;
+             a.GetNode().SetPosition({2, 0, 2});
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply(*this, agent);
+        Frame();
+        Frame();
+        const dtCrowdAgent* ag = CrowdAgentOf(nav, agent);
+        ASSERT_NE(ag, nullptr);
+        EXPECT_EQ(ag->params.maxSpeed, std::max(0.0f, agent.speed));
+        EXPECT_EQ(ag->params.maxAcceleration, agent.acceleration);
+        EXPECT_EQ(ag->params.radius, agent.radius);
+        EXPECT_EQ(ag->params.height, agent.height);
+        EXPECT_EQ(ag->params.collisionQueryRange, std::max(agent.radius * 12.0f, 0.1f));
+        const bool avoids = agent.avoidanceQuality > NavAgent::NoAvoidance;
+        EXPECT_EQ((ag->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) != 0, avoids);
+        if (avoids) {
+            EXPECT_EQ(ag->params.obstacleAvoidanceType, agent.avoidanceQuality - 1);
+        }
+        EXPECT_TRUE(SameBits(ag->npos[0], agent.GetNode().Position().x));
+    }
 }
 
 TEST_F(NavFixture, ACrowdClosingOnOneOpponentAllGetWithinReach) {

@@ -3,6 +3,8 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/Behaviour.h"
 
+struct dtCrowdAgent;
+
 namespace platform {
 
 class NavWorld;
@@ -66,6 +68,7 @@ private:
     friend class NavWorld;
     NavWorld* world = nullptr;  // the world it is registered with
     int crowdIndex = -1;
+    const dtCrowdAgent* crowdAgent = nullptr;  // the crowd's agent at crowdIndex
     bool hasPath = false;
     bool stopped = false;
     bool arrived = false;

@@ -183,10 +183,19 @@ struct NavWorld::Impl {
         return p;
     }
 
+    // The crowd's agent, kept from when it joined: the crowd's agents stay where
+    // they are for as long as the crowd does, and the frame asks for it twice an agent.
     const dtCrowdAgent* CrowdAgent(const NavAgent& agent) const {
         if (crowd == nullptr || agent.crowdIndex < 0) return nullptr;
-        const dtCrowdAgent* ag = crowd->getAgent(agent.crowdIndex);
+        const dtCrowdAgent* ag = agent.crowdAgent;
         return ag != nullptr && ag->active ? ag : nullptr;
+    }
+
+    // A standing agent's settings are the same frame after frame: what the crowd
+    // already holds, to the bit, is not copied over again.
+    void SendParams(const NavAgent& agent, const dtCrowdAgent& ag, const dtCrowdAgentParams& params) {
+        if (std::memcmp(&ag.params, &params, sizeof(params)) == 0) return;
+        crowd->updateAgentParameters(agent.crowdIndex, &params);
     }
 
     void Warn(NavAgent& agent, const std::string& what) {
@@ -198,6 +207,7 @@ struct NavWorld::Impl {
     void Leave(NavAgent& agent) {
         if (crowd != nullptr && agent.crowdIndex >= 0) crowd->removeAgent(agent.crowdIndex);
         agent.crowdIndex = -1;
+        agent.crowdAgent = nullptr;
         agent.velocity = {};
     }
 
@@ -223,6 +233,7 @@ struct NavWorld::Impl {
             return false;
         }
         agent.crowdIndex = index;
+        agent.crowdAgent = crowd->getAgent(index);
         agent.failedAt = {1e30f, 1e30f, 1e30f};
         agent.warned = false;
         agent.GetNode().SetPosition(placed);
@@ -352,6 +363,7 @@ NavWorld::~NavWorld() {
     for (NavAgent* agent : impl->agents) {
         agent->world = nullptr;
         agent->crowdIndex = -1;
+        agent->crowdAgent = nullptr;
     }
 }
 
@@ -806,6 +818,7 @@ void NavWorld::Register(NavAgent* agent) {
     impl->agents.push_back(agent);
     agent->world = this;
     agent->crowdIndex = -1;
+    agent->crowdAgent = nullptr;
     agent->hasPath = false;
     agent->arrived = false;
     agent->warned = false;
@@ -933,7 +946,7 @@ void NavWorld::Update(float dt) {
             float floor = params.maxAcceleration * std::max(dt, 1.0f / 60.0f) * 2.0f;
             params.maxSpeed = std::min(params.maxSpeed, std::max(braking, floor));
         }
-        impl->crowd->updateAgentParameters(agent->crowdIndex, &params);
+        impl->SendParams(*agent, *ag, params);
     }
 
     if (dt > 0.0f && impl->timeCrowd && impl->stepsUntilTimed-- == 0) {
