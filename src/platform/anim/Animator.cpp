@@ -17,7 +17,9 @@ constexpr int MaxPassesPerAdvance = 16;
 
 // An event at or past the end fires at the end; one at 0 also as the state starts.
 bool IsDue(const AnimEvent& e, float stateLength, float from, float to, bool fresh) {
-    const float at = std::clamp(e.time, 0.0f, std::max(0.0f, stateLength));
+    // std::clamp's own arithmetic, on values: the scan runs for every state every frame.
+    const float end = std::max(0.0f, stateLength);
+    const float at = e.time < 0.0f ? 0.0f : (end < e.time ? end : e.time);
     return (at > from || (fresh && at >= from)) && at <= to;
 }
 
@@ -114,7 +116,6 @@ void Animator::Update(float dt) { Advance(dt); }
 
 void Animator::TakeTransition() {
     using Condition = AnimTransition::Condition;
-    if (settled && settledParameters == parameterChanges && settledGeneration == generation) return;
     for (const Link& link : links) {
         // Most frames no trigger is set: such transitions are passed over first.
         if (link.condition == Condition::Trigger && triggers.empty()) continue;
@@ -140,11 +141,15 @@ void Animator::TakeTransition() {
 }
 
 bool Animator::FireEvents(const AnimState& state, float from, float to) {
-    // Most passes have no event due: they cost this scan and nothing else.
-    if (std::none_of(state.events.begin(), state.events.end(),
-                     [&](const AnimEvent& e) { return IsDue(e, state.length, from, to, fresh); })) {
-        return true;
+    // Most passes have no event due: they cost this scan and nothing else, and
+    // the lists below are not set up for them.
+    for (const AnimEvent& e : state.events) {
+        if (IsDue(e, state.length, from, to, fresh)) return FireSome(state, from, to);
     }
+    return true;
+}
+
+bool Animator::FireSome(const AnimState& state, float from, float to) {
     // Kept buffers, so that an attack's hit event costs no allocation; a callback
     // that advances this animator again gets fresh lists of its own.
     if (!firing) return FireDue(state, from, to, dueEvents, dueNames, dueState);
@@ -190,7 +195,7 @@ void Animator::Advance(float dt) {
     float t = dt * speed;
     if (!(t > 0.0f)) t = 0.0f;
 
-    TakeTransition();
+    if (!Settled()) TakeTransition();
 
     for (int pass = 0; pass < MaxPassesPerAdvance; ++pass) {
         const AnimState* state = &controller->states[static_cast<size_t>(currentIndex)];

@@ -123,10 +123,15 @@ private:
 
     int StateIndex(const std::string& stateName) const;  // the first state so named, or NoState
     void Enter(int state);
-    void TakeTransition();
+    // No transition held when last looked at, and nothing a condition reads has changed since.
+    bool Settled() const {
+        return settled && settledParameters == parameterChanges && settledGeneration == generation;
+    }
+    void TakeTransition();  // when not Settled
     // Fires the events in (from, to] (or [from, to] just after entering); false
     // when a callback moved the animator to another state.
     bool FireEvents(const AnimState& state, float from, float to);
+    [[gnu::noinline]] bool FireSome(const AnimState& state, float from, float to);  // some are due
     bool FireDue(const AnimState& state, float from, float to, std::vector<const AnimEvent*>& due,
                  std::vector<std::string>& names, std::string& stateName);
 
