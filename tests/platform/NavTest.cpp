@@ -338,6 +338,34 @@ TEST_F(NavFixture, AgentsJoinWhenTheMeshIsBuiltAndAgainWhenItIsRebuilt) {
     EXPECT_EQ(nav.AgentCount(), 0);
 }
 
+// A rebuilt mesh starts a new crowd: the slots agents held in the old one mean
+// nothing there. An agent that left and came back holds a slot out of the list's
+// order, and joining the new crowd must not take another agent's new slot away.
+TEST_F(NavFixture, AgentsThatRejoinedInAnotherOrderEachGetTheirOwnAgentInARebuiltCrowd) {
+    ASSERT_TRUE(nav.Build(TwoLandsAndABridge()));
+    NavAgent& first = Agent({1, 0, 1});
+    NavAgent& second = Agent({2, 0, 2});
+    Frame();
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    Frame();
+    ASSERT_TRUE(first.IsOnNavMesh());
+    ASSERT_TRUE(second.IsOnNavMesh());
+
+    NavGeometry other;
+    other.AddBoxTop({0, -0.5f, 0}, {6, 1, 6});
+    ASSERT_TRUE(nav.Build(other));
+    ASSERT_TRUE(first.IsOnNavMesh());
+    ASSERT_TRUE(second.IsOnNavMesh());
+    ASSERT_TRUE(first.SetDestination({-2, 0, -2}));
+    ASSERT_TRUE(second.SetDestination({2, 0, -2}));
+    for (int i = 0; i < 600 && !(first.HasArrived() && second.HasArrived()); ++i) Frame();
+    EXPECT_TRUE(first.HasArrived());
+    EXPECT_TRUE(second.HasArrived());
+    EXPECT_LT(Vector3::Distance(first.GetNode().Position(), {-2, 0, -2}), 0.3f);
+    EXPECT_LT(Vector3::Distance(second.GetNode().Position(), {2, 0, -2}), 0.3f);
+}
+
 // The walkable point of a destination asked for again is kept, but only for
 // the mesh it was found on: a rebuilt one is asked afresh.
 TEST_F(NavFixture, TheSameDestinationOnARebuiltMeshSnapsToTheNewMesh) {
