@@ -44,12 +44,18 @@ void BattleArea::OnShow() {
 }
 
 bool BattleArea::MapUnloading() const {
-    const MapController* found = map.IfAlive();
-    if (found == nullptr) {
-        map = GetNode().GetComponentInParent<MapController>();
-        found = map.IfAlive();
+    // A node leaves the scene, moves or gains a behaviour only with a new structure
+    // version: until then the map found last is still alive and still the answer.
+    const uint64_t now = GetNode().GetScene().StructureVersion();
+    if (mapVersion != now) {
+        mapFound = map.IfAlive();
+        if (mapFound == nullptr) {
+            map = GetNode().GetComponentInParent<MapController>();
+            mapFound = map.IfAlive();
+        }
+        mapVersion = now;
     }
-    return found != nullptr && found->destroing;
+    return mapFound != nullptr && mapFound->destroing;
 }
 
 void BattleArea::SetTrigger(bool value) {
@@ -181,11 +187,16 @@ void BattleArea::DropStrays() {
 }
 
 std::vector<MonsterControl*>& BattleArea::MonsterAlive() {
-    DropStrays();
+    // The strays are dropped and the living listed in one pass over the group:
+    // every area asks this every frame.
     monstersAlive.clear();
+    size_t kept = 0;
     for (MonsterControl* m : monsterInArea) {
+        if (m->BelongsElsewhere(*this)) continue;
+        monsterInArea[kept++] = m;
         if (!m->dead) monstersAlive.push_back(m);
     }
+    monsterInArea.resize(kept);
     return monstersAlive;
 }
 

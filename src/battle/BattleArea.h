@@ -5,6 +5,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/BehaviourRef.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -99,6 +100,9 @@ private:
     bool MapUnloading() const;
     // The map this area stands in, found once: every area ticks every frame.
     mutable platform::BehaviourRef<MapController> map;
+    // What map answered at scene structure version mapVersion (0: never asked).
+    mutable const MapController* mapFound = nullptr;
+    mutable uint64_t mapVersion = 0;
 };
 
 }  // namespace game
