@@ -46,7 +46,8 @@ void BattleArea::OnShow() {
 bool BattleArea::MapUnloading() const {
     // A node leaves the scene, moves or gains a behaviour only with a new structure
     // version: until then the map found last is still alive and still the answer.
-    const uint64_t now = GetNode().GetScene().StructureVersion();
+    if (mapScene == nullptr) mapScene = &GetNode().GetScene();
+    const uint64_t now = mapScene->StructureVersion();
     if (mapVersion != now) {
         mapFound = map.IfAlive();
         if (mapFound == nullptr) {
