@@ -44,19 +44,12 @@ void BattleArea::OnShow() {
 }
 
 bool BattleArea::MapUnloading() const {
-    // A node leaves the scene, moves or gains a behaviour only with a new structure
-    // version: until then the map found last is still alive and still the answer.
-    if (mapScene == nullptr) mapScene = &GetNode().GetScene();
-    const uint64_t now = mapScene->StructureVersion();
-    if (mapVersion != now) {
-        mapFound = map.IfAlive();
-        if (mapFound == nullptr) {
-            map = GetNode().GetComponentInParent<MapController>();
-            mapFound = map.IfAlive();
-        }
-        mapVersion = now;
+    const MapController* found = map.IfAlive();
+    if (found == nullptr) {
+        map = GetNode().GetComponentInParent<MapController>();
+        found = map.IfAlive();
     }
-    return mapFound != nullptr && mapFound->destroing;
+    return found != nullptr && found->destroing;
 }
 
 void BattleArea::SetTrigger(bool value) {

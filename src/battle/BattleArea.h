@@ -5,7 +5,6 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/BehaviourRef.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -100,12 +99,6 @@ private:
     bool MapUnloading() const;
     // The map this area stands in, found once: every area ticks every frame.
     mutable platform::BehaviourRef<MapController> map;
-    // What map answered at scene structure version mapVersion (0: never asked), and
-    // the scene asked, kept so the check need not read the area's node: a node stays
-    // in the scene it was made in.
-    mutable const MapController* mapFound = nullptr;
-    mutable uint64_t mapVersion = 0;
-    mutable const platform::Scene* mapScene = nullptr;
 };
 
 }  // namespace game
