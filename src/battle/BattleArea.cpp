@@ -181,11 +181,16 @@ void BattleArea::DropStrays() {
 }
 
 std::vector<MonsterControl*>& BattleArea::MonsterAlive() {
-    DropStrays();
+    // The strays are dropped and the living listed in one pass over the group:
+    // every area asks this every frame.
     monstersAlive.clear();
+    size_t kept = 0;
     for (MonsterControl* m : monsterInArea) {
+        if (m->BelongsElsewhere(*this)) continue;
+        monsterInArea[kept++] = m;
         if (!m->dead) monstersAlive.push_back(m);
     }
+    monsterInArea.resize(kept);
     return monstersAlive;
 }
 

@@ -7,6 +7,7 @@
 #include "ui/InfoMonsterUI.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace battletest {
@@ -440,6 +441,49 @@ TEST_F(BattleAreas, AMonsterHandedToAnotherAreaMidBattleNoLongerCountsForTheFirs
     EXPECT_EQ(second->MonsterAlive(), std::vector<MonsterControl*>{again});
     EXPECT_EQ(again->statePet, StatePet::RunAround);
     EXPECT_TRUE(game::PoolManager::ins->poolMonsterEnemy->IsSpawned(&again->GetNode()));
+}
+
+// An area stands still while the map it stands in unloads. Which map that is, is
+// found once and looked for again only after it left the scene: each step below
+// changes the area's place or a map and says whether the area then ticks (a
+// cleared area's clock counts down to its next group).
+TEST_F(BattleAreas, AnAreaStandsStillWhileItsMapUnloadsWhereverItHasMoved) {
+    platform::Scene& scene = game->GetScene();
+    platform::Node* homeNode = scene.CreateNode("Map A");
+    auto* home = &homeNode->AddComponent<game::MapController>();
+    platform::Node* otherNode = scene.CreateNode("Map B");
+    auto& other = otherNode->AddComponent<game::MapController>();
+    platform::Node* outside = scene.CreateNode("Outside");
+    BattleArea* area = MakeArea(Centre, Table({1}, {1}, {1}));
+    area->GetNode().SetParent(homeNode);
+    area->statusBattle = StatusBattle::Clear;
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool ticks;
+    };
+    const Case cases[] = {
+        {"under its live map", [] {}, true},
+        {"its map unloads", [&] { home->destroing = true; }, false},
+        {"the unload is called off", [&] { home->destroing = false; }, true},
+        {"moved out, the map it was found in unloads", [&] {
+             area->GetNode().SetParent(outside);
+             home->destroing = true;
+         }, false},
+        {"that map leaves the scene: no map above it", [&] { scene.DestroyImmediate(homeNode); }, true},
+        {"moved under another map that unloads", [&] {
+             other.destroing = true;
+             area->GetNode().SetParent(otherNode);
+         }, false},
+        {"that map's unload is called off", [&] { other.destroing = false; }, true},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const float before = area->TimeRespawn();
+        Frames(1);
+        EXPECT_EQ(area->TimeRespawn() < before, c.ticks) << c.what;
+    }
 }
 
 TEST_F(BattleAreas, WanderingGoalsStayNearTheCentreAndAreRedrawnEveryFewSeconds) {

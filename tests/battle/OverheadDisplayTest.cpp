@@ -4,10 +4,13 @@
 
 #include "platform/render/Model.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/HealthBar.h"
 #include "ui/InfoMonsterUI.h"
 #include "ui/LevelUIMonster.h"
+
+#include <algorithm>
 
 namespace battletest {
 namespace {
@@ -67,6 +70,36 @@ TEST_F(OverheadDisplay, TheNewLabelShowsWhileTheSpeciesCanStillBeTamed) {
     EXPECT_FALSE(LabelShown(wild->barInfoMonster));
     wild->ShowTextNew();
     EXPECT_TRUE(LabelShown(wild->barInfoMonster));
+}
+
+// The label bobs around its height while it is shown, all labels in step, and
+// stands where it was while hidden.
+TEST_F(OverheadDisplay, AShownLabelBobsInStepWithTheOthersAndAHiddenOneStandsStill) {
+    EnemyMonster* a = SpawnWild(area, 1, 0, {0, 0, 10});
+    EnemyMonster* b = SpawnWild(area, 1, 0, {1, 0, 10});
+    auto y = [](EnemyMonster* m) {
+        return m->barInfoMonster->rectText->GetComponent<platform::ui::RectTransform>()->AnchoredPosition().y;
+    };
+    ASSERT_TRUE(LabelShown(a->barInfoMonster));
+    ASSERT_TRUE(LabelShown(b->barInfoMonster));
+    float low = 1e9f, high = -1e9f;
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        EXPECT_FLOAT_EQ(y(a), y(b)) << "frame " << i;
+        low = std::min(low, y(a));
+        high = std::max(high, y(a));
+    }
+    EXPECT_NEAR(low, InfoMonsterUI::LabelHeight - 10.0f, 0.5f);
+    EXPECT_NEAR(high, InfoMonsterUI::LabelHeight + 10.0f, 0.5f);
+
+    b->HideTextNew();
+    const float stood = y(b);
+    Frames(20);
+    EXPECT_EQ(y(b), stood);
+    EXPECT_NE(y(a), stood);
+    b->ShowTextNew();
+    Frames(1);
+    EXPECT_FLOAT_EQ(y(b), y(a)) << "back in step the frame it shows";
 }
 
 TEST_F(OverheadDisplay, ARareMonsterKeepsItsLabel) {

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -278,6 +279,53 @@ TEST_F(MapControllerTest, OpenLandsAreSwitchedByTheHerosDistance) {
     hero->SetPosition({12, 0, 0});  // exactly 8: on
     frame();
     EXPECT_TRUE(Land(1).GetNode().ActiveSelf());
+}
+
+// Each step changes one thing the switch measures (or none) and says what the
+// land then is; only the switch's own answer moves it.
+TEST_F(MapControllerTest, AnOpenLandsSwitchAnswersEveryChangeOfWhatItMeasures) {
+    auto& gc = scene.CreateNode("GameController")->AddComponent<game::GameController>();
+    gc.player = &game::HeroBuilder::Build(scene);
+    platform::Node* hero = gc.player->main;
+    Load();
+    auto* check = scene.FindByName("Show 1")->GetComponent<game::CheckShowHide>();
+    platform::Node& land = Land(1).GetNode();
+    platform::Node* mapRoot = scene.FindByName("Test Map");
+    testsupport::Frame(scene, 1.0f / 60.0f);  // everything starts
+    Tile(1).isOpen = true;
+    map->OnStart();
+    hero->SetPosition({13, 0, 0});  // 7 from the switch at (20, 0, 0), inside 8
+    testsupport::Frame(scene, 1.0f / 60.0f);
+    ASSERT_TRUE(check->Showing());
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool showing;
+        bool landActive;
+    };
+    const Step steps[] = {
+        {"the hero steps out", [&] { hero->SetPosition({11, 0, 0}); }, false, false},
+        {"nothing changes", [] {}, false, false},
+        {"the radius grows to reach him", [&] { check->radiusCheck = 10; }, true, true},
+        {"the switch moves away", [&] { check->GetNode().SetPosition({22, 0, 0}); }, false, false},
+        {"the map under it moves it back", [&] { mapRoot->SetPosition({-2, 0, 0}); }, true, true},
+        {"someone else hides the land", [&] { land.SetActive(false); }, true, false},
+        {"the hero shuffles but stays in", [&] { hero->SetPosition({11.5f, 0, 0}); }, true, false},
+        {"the hero leaves", [&] { hero->SetPosition({0, 0, 0}); }, false, false},
+        {"the hero comes back", [&] { hero->SetPosition({13, 0, 0}); }, true, true},
+        {"the land closes while he walks away", [&] {
+             Tile(1).isOpen = false;
+             hero->SetPosition({0, 0, 0});
+         }, true, true},
+        {"it opens again with him away", [&] { Tile(1).isOpen = true; }, false, false},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        testsupport::Frame(scene, 1.0f / 60.0f);
+        EXPECT_EQ(check->Showing(), step.showing) << step.what;
+        EXPECT_EQ(land.ActiveSelf(), step.landActive) << step.what;
+    }
 }
 
 TEST_F(MapControllerTest, TutorialLandShowsItsGatesOnceTheFirstBattleIsWon) {

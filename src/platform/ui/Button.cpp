@@ -44,11 +44,13 @@ void Button::OnPointerCancel() {
 void Button::OnDisable() { OnPointerCancel(); }
 
 void Button::LateUpdate(float /*dt*/) {
-    Graphic* target = Target();
+    // One read of the scene's structure serves both kept look-ups.
+    const uint64_t structure = StructureVersion();
+    Graphic* target = Target(structure);
     if (target == nullptr) return;
     // The scene calls this only while the button is active and enabled, so what
     // Interactable adds to that is all there is to ask.
-    const bool usable = interactable && groups.Interactable(GetNode());
+    const bool usable = interactable && groups.Interactable(GetNode(), structure);
     const bool held = pressed && over;
     target->stateTint = !usable ? disabledTint : (held ? pressedTint : Color{1, 1, 1, 1});
 }

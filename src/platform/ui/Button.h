@@ -7,6 +7,7 @@
 #include "platform/ui/CanvasGroupChain.h"
 #include "platform/ui/PointerHandler.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace platform::ui {
@@ -23,11 +24,25 @@ class Graphic;
 //   button.interactable = money >= price;
 class Button final : public Behaviour, public PointerHandler {
 public:
-    std::function<void()> onClick;
+    // What the frame's tint reads sits first, together.
     bool interactable = true;
     Graphic* targetGraphic = nullptr;  // the Graphic on the same node when not set
+
+private:
+    bool pressed = false;
+    bool over = false;
+    mutable Graphic* ownGraphic = nullptr;
+    mutable uint64_t ownGraphicVersion = 0;
+    // The scene of its node, kept so the tint need not read the node: a node
+    // stays in the scene it was made in.
+    mutable const Scene* scene = nullptr;
+    // Looked up along the tree once, not on every frame's tint.
+    mutable CanvasGroupChain groups;
+
+public:
     Color pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledTint{0.7f, 0.7f, 0.7f, 0.6f};
+    std::function<void()> onClick;
 
     UpdateGroup Group() const override { return UpdateGroup::UI; }
 
@@ -45,18 +60,16 @@ public:
     void OnDisable() override;
 
 private:
-    Graphic* Target() const {
+    uint64_t StructureVersion() const {
+        if (scene == nullptr) scene = &GetNode().GetScene();
+        return scene->StructureVersion();
+    }
+    Graphic* Target(uint64_t structure) const {
         if (targetGraphic != nullptr) return targetGraphic;
-        if (ownGraphicVersion != GetNode().GetScene().StructureVersion()) FindOwnGraphic();
+        if (ownGraphicVersion != structure) FindOwnGraphic();
         return ownGraphic;
     }
     void FindOwnGraphic() const;
-    bool pressed = false;
-    bool over = false;
-    // Looked up along the tree once, not on every frame's tint.
-    mutable CanvasGroupChain groups;
-    mutable Graphic* ownGraphic = nullptr;
-    mutable uint64_t ownGraphicVersion = 0;
 };
 
 }  // namespace platform::ui

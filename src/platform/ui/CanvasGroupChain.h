@@ -17,8 +17,10 @@ class CanvasGroupChain {
 public:
     CanvasGroupState Of(const Node& node);
     // Of(node).interactable alone: a button asks it for its tint every frame.
-    bool Interactable(const Node& node) {
-        if (!Found(node)) Find(node);
+    bool Interactable(const Node& node) { return Interactable(node, node.GetScene().StructureVersion()); }
+    // The same, for a caller that holds the scene's structure version already.
+    bool Interactable(const Node& node, uint64_t structureVersion) {
+        if (from != &node || version != structureVersion) Find(node);
         for (const CanvasGroup* group : groups) {
             if (!group->Enabled()) continue;
             if (!group->interactable) return false;
