@@ -81,10 +81,7 @@ void MonsterControl::FaceTarget() {
     if (targetAttack == nullptr) return;
     const Faced now{targetAttack->Id(), targetAttack->WorldVersion(), GetNode().WorldVersion()};
     // Two fighters standing face to face ask this every frame of a fight.
-    if (faced && faced->target == now.target && faced->targetVersion == now.targetVersion &&
-        faced->ownVersion == now.ownVersion) {
-        return;
-    }
+    if (faced == now) return;
     Vector3 direction = targetAttack->Position() - GetNode().Position();
     direction.y = 0.0f;
     if (direction.SqrMagnitude() < 1e-8f) {

@@ -153,6 +153,7 @@ private:
         uint64_t target = 0;
         uint64_t targetVersion = 0;
         uint64_t ownVersion = 0;
+        bool operator==(const Faced&) const = default;
     };
     std::optional<Faced> faced;
 

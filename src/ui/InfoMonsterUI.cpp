@@ -142,15 +142,15 @@ void InfoMonsterUI::ShowTextNew() {
 void InfoMonsterUI::FindTextRect() {
     textRect = rectText->GetComponent<ui::RectTransform>();
     textRectOf = rectText;
-    textRectVersion = GetNode().GetScene().StructureVersion();
+    textRectVersion = GetScene().StructureVersion();
 }
 
 void InfoMonsterUI::Update(float /*dt*/) {
     if (!rectText->ActiveSelf()) return;
-    if (textRectVersion != GetNode().GetScene().StructureVersion() || textRectOf != rectText) FindTextRect();
+    if (textRectVersion != GetScene().StructureVersion() || textRectOf != rectText) FindTextRect();
     // Every label bobs with the same speed on the same clock: the sine of the
     // frame's phase is worked out once and handed to the others.
-    const float phase = speed * GetNode().GetScene().GetClock().Time();
+    const float phase = speed * GetScene().GetClock().Time();
     static thread_local float lastPhase = 0.0f;
     static thread_local float lastSine = 0.0f;
     if (!platform::SameBits(phase, lastPhase)) {

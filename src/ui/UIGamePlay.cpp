@@ -308,7 +308,7 @@ float UIGamePlay::BannerRoom(Vector2 screen) const {
 }
 
 void UIGamePlay::LateUpdate(float) {
-    auto* input = GetNode().GetScene().GetFacility<platform::Input>();
+    auto* input = GetScene().GetFacility<platform::Input>();
     if (input == nullptr) return;
     const Vector2 screen = input->ScreenSize();
     if (screen.x == laidOutFor.x && screen.y == laidOutFor.y) return;

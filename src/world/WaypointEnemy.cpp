@@ -96,7 +96,7 @@ platform::Node* WaypointEnemy::NearestBattle() const {
 }
 
 void WaypointEnemy::FindWidget() {
-    const uint64_t now = GetNode().GetScene().StructureVersion();
+    const uint64_t now = GetScene().StructureVersion();
     if (widgetVersion == now) return;
     rect = GetNode().GetComponent<platform::ui::RectTransform>();
     canvas = GetNode().GetComponentInParent<platform::ui::Canvas>();
@@ -137,7 +137,7 @@ void WaypointEnemy::LateUpdate(float dt) {
         arrowShown = false;
         return;
     }
-    const Vector2 screen = ScreenSizeOf(GetNode().GetScene());
+    const Vector2 screen = ScreenSizeOf(GetScene());
     maxX = screen.x - minX;
     maxY = screen.y - minY;
     const Vector2 centre{screen.x * 0.5f, screen.y * 0.5f};

@@ -217,7 +217,7 @@ Physics::~Physics() {
 
 void Physics::Register(Collider* collider) {
     if (collider == nullptr || collider->physics == this) return;
-    Scene* scene = &collider->GetNode().GetScene();
+    Scene* scene = &collider->GetScene();
     if (colliders.empty()) {
         colliderScene = scene;
         mixedScenes = false;
@@ -369,7 +369,7 @@ void Physics::Sweep() {
 }
 
 const Collider* Physics::ShapeSourceOf(const RigidBody& body) const {
-    const uint64_t structure = body.GetNode().GetScene().StructureVersion();
+    const uint64_t structure = body.GetScene().StructureVersion();
     if (body.sourceStructure != structure || body.sourceMembership != membership) {
         body.source = ShapeSource(body);
         body.sourceStructure = structure;

@@ -6,9 +6,8 @@
 
 namespace platform {
 
-Scene& Behaviour::GetScene() const { return node->GetScene(); }
-Clock& Behaviour::GetClock() const { return node->GetScene().GetClock(); }
-Random& Behaviour::GetRandom() const { return node->GetScene().GetRandom(); }
+Clock& Behaviour::GetClock() const { return scene->GetClock(); }
+Random& Behaviour::GetRandom() const { return scene->GetRandom(); }
 
 void Behaviour::Update(float /*dt*/) {
     noUpdate = true;

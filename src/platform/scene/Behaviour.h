@@ -28,7 +28,8 @@ public:
     Behaviour& operator=(const Behaviour&) = delete;
 
     Node& GetNode() const { return *node; }
-    Scene& GetScene() const;
+    // Inline: behaviours ask for their scene every frame.
+    Scene& GetScene() const { return *scene; }
     Clock& GetClock() const;
     Random& GetRandom() const;
 
@@ -66,6 +67,7 @@ private:
     friend class Node;
     friend class Scene;
     Node* node = nullptr;
+    Scene* scene = nullptr;  // its node's: a node never changes scene
     bool enabled = true;
     bool started = false;
     bool queuedStart = false;      // on the scene's list of behaviours waiting to start

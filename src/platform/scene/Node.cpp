@@ -110,6 +110,7 @@ void Node::MarkDestroyed() {
 void Node::Attach(std::unique_ptr<Behaviour> behaviour) {
     Behaviour* b = behaviour.get();
     b->node = this;
+    b->scene = scene;
     behaviours.push_back(std::move(behaviour));
     scene->Register(b);
     b->awake = true;

@@ -45,7 +45,7 @@ void Button::OnDisable() { OnPointerCancel(); }
 
 void Button::LateUpdate(float /*dt*/) {
     // One read of the scene's structure serves both kept look-ups.
-    const uint64_t structure = StructureVersion();
+    const uint64_t structure = GetScene().StructureVersion();
     Graphic* target = Target(structure);
     if (target == nullptr) return;
     // The scene calls this only while the button is active and enabled, so what

@@ -33,9 +33,6 @@ private:
     bool over = false;
     mutable Graphic* ownGraphic = nullptr;
     mutable uint64_t ownGraphicVersion = 0;
-    // The scene of its node, kept so the tint need not read the node: a node
-    // stays in the scene it was made in.
-    mutable const Scene* scene = nullptr;
     // Looked up along the tree once, not on every frame's tint.
     mutable CanvasGroupChain groups;
 
@@ -60,10 +57,6 @@ public:
     void OnDisable() override;
 
 private:
-    uint64_t StructureVersion() const {
-        if (scene == nullptr) scene = &GetNode().GetScene();
-        return scene->StructureVersion();
-    }
     Graphic* Target(uint64_t structure) const {
         if (targetGraphic != nullptr) return targetGraphic;
         if (ownGraphicVersion != structure) FindOwnGraphic();

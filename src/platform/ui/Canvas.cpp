@@ -1,6 +1,5 @@
 #include "platform/ui/Canvas.h"
 
-
 #include <algorithm>
 #include <cmath>
 

@@ -20,7 +20,7 @@ public:
     bool Interactable(const Node& node) { return Interactable(node, node.GetScene().StructureVersion()); }
     // The same, for a caller that holds the scene's structure version already.
     bool Interactable(const Node& node, uint64_t structureVersion) {
-        if (from != &node || version != structureVersion) Find(node);
+        if (!Found(node, structureVersion)) Find(node);
         for (const CanvasGroup* group : groups) {
             if (!group->Enabled()) continue;
             if (!group->interactable) return false;
@@ -30,7 +30,8 @@ public:
     }
 
 private:
-    bool Found(const Node& node) const { return from == &node && version == node.GetScene().StructureVersion(); }
+    bool Found(const Node& node) const { return Found(node, node.GetScene().StructureVersion()); }
+    bool Found(const Node& node, uint64_t structureVersion) const { return from == &node && version == structureVersion; }
     void Find(const Node& node);
 
     std::vector<const CanvasGroup*> groups;  // the first group of each node with one, nearest first
