@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -323,7 +324,6 @@ void BM_BareCrowd(benchmark::State& state) {
     dtFreeCrowd(crowd);
 }
 
-
 void BM_LoadMapScene(benchmark::State& state) {
     DropKeptBattle();
     game::GameOptions options;
@@ -349,7 +349,16 @@ BENCHMARK(BM_LoadMapScene)->Unit(benchmark::kMillisecond);
 // profiled side by side (callgrind) are only comparable over the same frames.
 void RegisterFrameBenchmarks() {
     const char* fixed = std::getenv("TAMERLANDS_BENCH_FRAMES");
-    const long frames = fixed != nullptr ? std::strtol(fixed, nullptr, 10) : 0;
+    long frames = 0;
+    if (fixed != nullptr) {
+        char* end = nullptr;
+        frames = std::strtol(fixed, &end, 10);
+        if (end == fixed || *end != '\0' || frames <= 0) {
+            std::fprintf(stderr, "TAMERLANDS_BENCH_FRAMES=%s is not a positive whole number; frames run as time allows\n",
+                         fixed);
+            frames = 0;
+        }
+    }
     auto add = [frames](const char* name, void (*run)(benchmark::State&), std::initializer_list<int> agents) {
         benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMicrosecond);
         for (int n : agents) b->Arg(n);

@@ -218,12 +218,11 @@ Physics::~Physics() {
 void Physics::Register(Collider* collider) {
     if (collider == nullptr || collider->physics == this) return;
     Scene* scene = &collider->GetScene();
+    // Null once colliders of two scenes are held, until none is.
     if (colliders.empty()) {
         colliderScene = scene;
-        mixedScenes = false;
     } else if (scene != colliderScene) {
         colliderScene = nullptr;
-        mixedScenes = true;
     }
     colliders.push_back(collider);
     collider->physics = this;
@@ -329,7 +328,7 @@ void Physics::Sweep() {
     // colliders: a collider that kept its part then has the layer and the world
     // values it had, and only its own fields can have changed. Its node, a
     // pointer away, need not be looked at.
-    const Scene* scene = mixedScenes ? nullptr : colliderScene;
+    const Scene* scene = colliderScene;
     const bool placed = !solidChanged && scene != nullptr && scene->TransformVersion() == sweptTransforms &&
                         scene->LayerVersion() == sweptLayers;
     if (scene != nullptr) {

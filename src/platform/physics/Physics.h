@@ -122,7 +122,6 @@ private:
     // more than one), and its transform and layer versions as the last sweep saw
     // them: while they stand, no collider's node has moved or changed layer.
     Scene* colliderScene = nullptr;
-    bool mixedScenes = false;
     uint64_t sweptTransforms = 0;
     uint64_t sweptLayers = 0;
     uint64_t stepCount = 0;     // sweeps, one per step
